@@ -1,0 +1,92 @@
+#pragma once
+// The command-line front: the same start-up and engine as the windows, with
+// the controls kept in memory and results written as tab-separated lines.
+#include "engine/speller.h"
+#include "platform/controls.h"
+#include "platform/text_files.h"
+#include "platform/toolkit.h"
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorle::cli {
+
+// Exit statuses.
+inline constexpr int kSuccess = 0;
+inline constexpr int kNotFound = 1;
+inline constexpr int kError = 2;
+
+// A command's run-time error that is the user's, not the data set's (a
+// refused entry, a bad argument): reported on stderr with status 2.
+struct UsageError {
+    std::string message;
+};
+
+class Context {
+public:
+    Context(std::string programFolder, bool raw, std::ostream& out, std::ostream& err);
+
+    // A command argument as 8-bit text: bytes as given with --raw, else UTF-8
+    // converted to code page 1252. Throws UsageError for other characters.
+    std::string text(const std::string& argument) const;
+    // One output line, LF-terminated: bytes with --raw, else UTF-8.
+    void writeLine(std::string_view line);
+    // Text written as it is converted, without an added line end.
+    void write(std::string_view text);
+    void error(std::string_view message);
+
+    const std::string programFolder;
+    const bool raw;
+
+    DiskTextFiles files;
+    HeadlessToolkit toolkit;
+    // The main window's controls.
+    MemoryListBox List1;
+    MemoryListBox List2;
+    MemoryListBox List3;
+    MemoryTextBox Text1_0{" "};
+    MemoryTextBox Text2{" ", 0xE0E0E0};
+    Speller speller;
+    std::string introduction;
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+using CommandFunction = int (*)(Context& context, const std::vector<std::string>& args);
+
+struct Command {
+    std::string_view name;
+    std::string_view usage; // arguments after the name
+    std::string_view summary;
+    CommandFunction run;
+};
+
+// Every command, in the order --help lists them.
+std::span<const Command> commands();
+
+int checkCommand(Context& context, const std::vector<std::string>& args);
+
+// Parses `quorle [--data-dir DIR] [--raw] [COMMAND ARGS...]`. Returns the exit
+// status, or nothing when no command was given (the windows should open).
+struct Options {
+    std::optional<std::string> dataDir;
+    bool raw = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> command; // name and arguments
+};
+// Throws UsageError.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+// Runs a command with start-up first; reports errors on `err`.
+int runCommand(const Options& options, const std::string& programFolder, std::ostream& out,
+               std::ostream& err);
+void printUsage(std::ostream& out);
+
+} // namespace quorle::cli

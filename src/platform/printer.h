@@ -1,0 +1,45 @@
+#pragma once
+// The default printer, driven the way a page listing needs it: a font, a
+// position in twips from the top-left of the printable page, a text there.
+#include <string>
+#include <vector>
+
+namespace quorle {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void setFont(const std::string& face, double points) = 0;
+    virtual void setPosition(double xTwips, double yTwips) = 0;
+    // 8-bit text (code page 1252) at the current position.
+    virtual void print(const std::string& text) = 0;
+    virtual void newPage() = 0;
+    // Ends the document and sends it to print.
+    virtual void endDoc() = 0;
+};
+
+// Keeps every operation, for the tests and the command line's trace.
+class RecordingPrinter final : public Printer {
+public:
+    enum class Op { Font, At, Text, NewPage, End };
+    struct Operation {
+        Op op;
+        std::string text; // face for Font, text for Text
+        double a = 0;     // points for Font, x for At
+        double b = 0;     // y for At
+    };
+
+    void setFont(const std::string& face, double points) override;
+    void setPosition(double xTwips, double yTwips) override;
+    void print(const std::string& text) override;
+    void newPage() override;
+    void endDoc() override;
+
+    // One line per operation: "font\tface\tpoints", "at\tx\ty" (whole twips),
+    // "text\t...", "newpage", "end".
+    std::vector<std::string> traceLines() const;
+
+    std::vector<Operation> operations;
+};
+
+} // namespace quorle

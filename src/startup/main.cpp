@@ -1,0 +1,39 @@
+// The program's entry: a command runs headless; without one the windows open.
+#include "cli/cli.h"
+#include "startup/startup.h"
+#include "ui/run_windows.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace quorle;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    cli::Options options;
+    try {
+        options = cli::parseOptions(arguments);
+    } catch (const cli::UsageError& error) {
+        std::cerr << "quorle: " << error.message << " (see --help)\n";
+        return cli::kError;
+    }
+    if (options.help) {
+        cli::printUsage(std::cout);
+        return cli::kSuccess;
+    }
+    if (options.version) {
+        std::cout << "quorle 1.0.0\n";
+        return cli::kSuccess;
+    }
+
+    std::error_code error;
+    std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error)
+        executable = argv[0];
+    const std::string folder = findProgramFolder(options.dataDir, executable);
+
+    // A single-dash argument belongs to the toolkit (such as -platform).
+    if (!options.command.empty() && !options.command.front().starts_with("-"))
+        return cli::runCommand(options, folder, std::cout, std::cerr);
+    return ui::runWindows(argc, argv, folder);
+}
