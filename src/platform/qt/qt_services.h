@@ -1,0 +1,83 @@
+#pragma once
+// Qt implementations of the platform services and control adapters.
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/toolkit.h"
+
+#include <QColor>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quorle {
+
+// Layouts are given in twips; at 96 dpi a logical pixel is 15 twips, and Qt's
+// high-DPI scaling keeps the proportions on other screens.
+constexpr int twips(double value)
+{
+    return static_cast<int>(value / 15.0 + (value >= 0 ? 0.5 : -0.5));
+}
+
+// &HBBGGRR to a QColor.
+QColor toQColor(Colour colour);
+
+class QtToolkit final : public Toolkit {
+public:
+    // Dialogs open over `parent` (may be null).
+    explicit QtToolkit(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void messageBox(const std::string& text, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    void yield() override;
+
+private:
+    QWidget* parent_;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void clear() override;
+    void setText(const std::string& text) override;
+};
+
+class QtListBox final : public ListBox {
+public:
+    explicit QtListBox(QListWidget* widget) : widget_(widget) {}
+    void clear() override;
+    void addItem(const std::string& text) override;
+    std::string item(int index) const override;
+    void setItem(int index, const std::string& text) override;
+    int count() const override;
+    int listIndex() const override;
+
+private:
+    QListWidget* widget_;
+};
+
+class QtLineTextBox final : public TextBox {
+public:
+    explicit QtLineTextBox(QLineEdit* widget) : widget_(widget) {}
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    void setBackColour(Colour colour) override;
+
+private:
+    QLineEdit* widget_;
+};
+
+class QtPlainTextBox final : public TextBox {
+public:
+    explicit QtPlainTextBox(QPlainTextEdit* widget) : widget_(widget) {}
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    void setBackColour(Colour colour) override;
+
+private:
+    QPlainTextEdit* widget_;
+};
+
+} // namespace quorle

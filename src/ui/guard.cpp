@@ -1,0 +1,37 @@
+#include "ui/guard.h"
+
+#include "platform/qt/qt_text.h"
+#include "platform/run_time_error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace quorle::ui {
+namespace {
+
+void endProgram(int status)
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(status);
+}
+
+} // namespace
+
+bool guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const ProgramEnd& end) {
+        endProgram(end.status);
+    } catch (const RunTimeError& error) {
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Quorle"),
+                              QStringLiteral("Run-time error: %1\nFile: %2")
+                                  .arg(toQString(error.error()),
+                                       toQString(error.file().empty() ? "-" : error.file())));
+        endProgram(kRunTimeErrorStatus);
+    }
+    return false;
+}
+
+} // namespace quorle::ui
