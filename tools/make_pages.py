@@ -120,7 +120,7 @@ WORDS = [
     ("ghar", NN, "house"), ("ghaNu^", AV, "much"),
     ("ghadiyAL", NN, "clock"), ("ghodo", NM, "horse"),
     ("ghI", NN, "ghee"), ("ghadapaN", NN, "old age"),
-    ("gujarATI", AG, "Gujarati"), ("Gnan", NN, "knowledge"),
+    ("gujarATI", AG, "Gujarati"),
     ("GnAn", NN, "knowledge"), ("gAdI", NF, "cart, car"),
     ("gAmadu^", NN, "small village"), ("ghAs", NN, "grass"),
     ("gaNavu^", VT, "to count"), ("gAvu^", VT, "to sing"),
