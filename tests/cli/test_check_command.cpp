@@ -1,0 +1,104 @@
+#include "cli/cli.h"
+#include "support/fixture_data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quorle {
+namespace {
+
+using testing::FixtureDataSet;
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun runQuorle(const std::string& folder, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"--data-dir", folder});
+    std::ostringstream out, err;
+    const cli::Options options = cli::parseOptions(arguments);
+    const int status = cli::runCommand(options, *options.dataDir, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CheckCommand, PrintsWordKeyStatusAndRows)
+{
+    FixtureDataSet data;
+    const CommandRun found = runQuorle(data.folder(), {"check", " kAl "});
+    EXPECT_EQ(found.status, cli::kSuccess);
+    EXPECT_EQ(found.out, "word\tkAl\nkey\tkAl\nstatus\tExact spelling\n"
+                         "row\tkAl\tkal\t-r\xC2\xA2.rJ.-\n"
+                         "row\tkAl\tkal\tltb.vw.-\n"
+                         "row\tkAL\tkaL\tltb.M\xC2\xBAte.-\n");
+    EXPECT_EQ(found.err, "");
+
+    const CommandRun mixed = runQuorle(data.folder(), {"check", "kavi", "kuvi", "   ", "kamaL"});
+    EXPECT_EQ(mixed.status, cli::kNotFound);
+    EXPECT_EQ(mixed.out, "word\tkavi\nkey\tkavI\nstatus\tExact spelling\nrow\tkavi\tkvr\tltb.vw.-\n"
+                         "word\tkuvi\nkey\tkuvI\nstatus\tDefault spelling\nrow\tkuvI\t\t\n"
+                         "word\t\nkey\t\nstatus\t\n"
+                         "word\tkamaL\nkey\tkamaL\nstatus\tFine as it is\nrow\tkamaL\t\t\n");
+}
+
+TEST(CheckCommand, RawModePassesBytesAndUtf8IsConverted)
+{
+    FixtureDataSet data;
+    const CommandRun raw = runQuorle(data.folder(), {"--raw", "check", "kAL"});
+    EXPECT_EQ(raw.out, "word\tkAL\nkey\tkAL\nstatus\tFine as it is\nrow\tkAL\t\t\n");
+    const CommandRun rawLabel = runQuorle(data.folder(), {"--raw", "check", "kAl"});
+    EXPECT_NE(rawLabel.out.find("-r\xA2.rJ.-\n"), std::string::npos);
+
+    const CommandRun converted = runQuorle(data.folder(), {"check", "k\xC3\xA9"}); // U+00E9
+    EXPECT_EQ(converted.out.substr(0, 9), "word\tk\xC3\xA9\n");
+    const CommandRun rawHigh = runQuorle(data.folder(), {"--raw", "check", "k\xE9"});
+    EXPECT_EQ(rawHigh.out.substr(0, 8), "word\tk\xE9\n");
+
+    const CommandRun outside = runQuorle(data.folder(), {"check", "\xE0\xAA\x95"}); // Gujarati KA
+    EXPECT_EQ(outside.status, cli::kError);
+    EXPECT_NE(outside.err.find("code page 1252"), std::string::npos);
+}
+
+TEST(CheckCommand, ErrorsGiveStatusTwo)
+{
+    FixtureDataSet data;
+    data.remove("pgk.txt");
+    data.remove("pgn.txt");
+    const CommandRun missing = runQuorle(data.folder(), {"check", "kavi"});
+    EXPECT_EQ(missing.status, cli::kError);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "Missing: pgk.txt\n");
+
+    FixtureDataSet noKeys;
+    noKeys.remove("key.txt");
+    const CommandRun fault = runQuorle(noKeys.folder(), {"check", "kavi"});
+    EXPECT_EQ(fault.status, cli::kError);
+    EXPECT_NE(fault.err.find("key.txt"), std::string::npos);
+
+    EXPECT_EQ(runQuorle(data.folder(), {"nosuchcommand"}).status, cli::kError);
+    FixtureDataSet complete;
+    EXPECT_EQ(runQuorle(complete.folder(), {"check"}).status, cli::kError);
+    EXPECT_THROW(cli::parseOptions({"--data-dir"}), cli::UsageError);
+    EXPECT_THROW(cli::parseOptions({"--bogus"}), cli::UsageError);
+}
+
+TEST(CheckCommand, AnyArgumentBytesAreHandled)
+{
+    FixtureDataSet data;
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte += static_cast<char>(c);
+    for (const std::string& word : {everyByte, std::string(1 << 20, 'a'), std::string("\xFF")}) {
+        const CommandRun raw = runQuorle(data.folder(), {"--raw", "check", word});
+        EXPECT_EQ(raw.status, cli::kNotFound);
+        EXPECT_EQ(raw.err, "");
+        const CommandRun utf8 = runQuorle(data.folder(), {"check", word});
+        EXPECT_TRUE(utf8.status == cli::kNotFound || utf8.status == cli::kError);
+    }
+}
+
+} // namespace
+} // namespace quorle
