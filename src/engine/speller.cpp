@@ -7,6 +7,19 @@
 #include "startup/data_set.h"
 
 namespace quorle {
+namespace {
+
+// trimTrailingBlanks(keyField) == key, without trimming every line of a page.
+bool keyFieldEquals(std::string_view keyField, std::string_view key)
+{
+    if (!key.empty() && key.back() == ' ')
+        return false; // a trimmed field never ends in a blank
+    if (keyField.size() < key.size() || keyField.compare(0, key.size(), key) != 0)
+        return false;
+    return keyField.find_first_not_of(' ', key.size()) == std::string_view::npos;
+}
+
+} // namespace
 
 VerdictStyle verdictStyle(Verdict verdict)
 {
@@ -47,8 +60,8 @@ std::int16_t Speller::searchDB(const std::string& s)
     state.pageFileNumber = static_cast<std::int16_t>(page.number());
     const auto& start = state.fieldStart;
     while (!page.atEnd()) {
-        const std::string line = page.readLine();
-        if (trimTrailingBlanks(field(line, start[1], 20)) != s)
+        const std::string_view line = page.readLineView();
+        if (!keyFieldEquals(field(line, start[1], 20), s))
             continue;
         lists.List1.addItem(std::string(trimTrailingBlanks(field(line, start[2], 20))));
         lists.List2.addItem(std::string(trimTrailingBlanks(field(line, start[3], 20))));

@@ -3,7 +3,7 @@
 #include "platform/run_time_error.h"
 
 #include <fstream>
-#include <iterator>
+#include <filesystem>
 
 namespace quorle {
 
@@ -18,14 +18,43 @@ int DiskTextFiles::freeFile() const
     return number;
 }
 
+namespace {
+constexpr std::size_t kBlockSize = 1 << 16;
+}
+
+bool DiskTextFiles::OpenFile::refill()
+{
+    if (exhausted)
+        return false;
+    buffer.erase(0, position);
+    position = 0;
+    const std::size_t kept = buffer.size();
+    buffer.resize(kept + kBlockSize);
+    stream.read(buffer.data() + kept, static_cast<std::streamsize>(kBlockSize));
+    const auto got = static_cast<std::size_t>(stream.gcount());
+    buffer.resize(kept + got);
+    if (stream.bad())
+        throw RunTimeError("File cannot be read", path);
+    if (got < kBlockSize)
+        exhausted = true;
+    return got > 0;
+}
+
+bool DiskTextFiles::OpenFile::atEnd()
+{
+    return position >= buffer.size() && !refill();
+}
+
 void DiskTextFiles::open(const std::string& path, int fileNumber)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || path.empty())
+    OpenFile file;
+    file.path = path;
+    std::error_code error;
+    if (!path.empty() && !std::filesystem::is_directory(path, error))
+        file.stream.open(path, std::ios::binary);
+    if (!file.stream.is_open())
         throw RunTimeError("File not found", path);
-    OpenFile file{path, std::string(std::istreambuf_iterator<char>(in), {}), 0};
-    if (in.bad())
-        throw RunTimeError("File cannot be read", path);
+    file.buffer.reserve(kBlockSize);
     files_.insert_or_assign(fileNumber, std::move(file));
 }
 
@@ -37,28 +66,28 @@ DiskTextFiles::OpenFile& DiskTextFiles::openFile(int fileNumber)
     return found->second;
 }
 
-std::string DiskTextFiles::readLine(int fileNumber)
+std::string_view DiskTextFiles::readLineView(int fileNumber)
 {
     OpenFile& file = openFile(fileNumber);
-    if (file.position >= file.content.size())
+    if (file.atEnd())
         throw RunTimeError("Input past end of file", file.path);
+    std::size_t end = file.buffer.find('\n', file.position);
+    while (end == std::string::npos && file.refill())
+        end = file.buffer.find('\n', file.position);
     const std::size_t start = file.position;
-    std::size_t end = file.content.find('\n', start);
-    if (end == std::string::npos) {
-        end = file.content.size();
-        file.position = end;
-    } else {
-        file.position = end + 1;
-    }
-    if (end > start && file.content[end - 1] == '\r' && end < file.content.size())
+    bool endedByLineFeed = end != std::string::npos;
+    if (!endedByLineFeed)
+        end = file.buffer.size();
+    file.position = endedByLineFeed ? end + 1 : end;
+    if (endedByLineFeed && end > start && file.buffer[end - 1] == '\r')
         --end;
-    return file.content.substr(start, end - start);
+    return std::string_view(file.buffer).substr(start, end - start);
 }
 
-bool DiskTextFiles::eof(int fileNumber) const
+bool DiskTextFiles::eof(int fileNumber)
 {
     auto found = files_.find(fileNumber);
-    return found == files_.end() || found->second.position >= found->second.content.size();
+    return found == files_.end() || found->second.atEnd();
 }
 
 void DiskTextFiles::close(int fileNumber)

@@ -36,15 +36,17 @@ std::string_view field(std::string_view line, int start, int length)
 
 std::string_view trimTrailingBlanks(std::string_view text)
 {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+    std::size_t length = text.size();
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    return text.substr(0, length);
 }
 
 std::string_view trimBlanks(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ')
+        ++first;
     return trimTrailingBlanks(text.substr(first));
 }
 

@@ -1,0 +1,84 @@
+// The whole check of one word against a page file of 20,000 records, beside a
+// bare scan of the same file that only compares columns 1 to 20 with the key.
+#include "engine/speller.h"
+#include "platform/text_files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+using namespace quorle;
+
+constexpr int kRecords = 20000;
+
+std::string pad(std::string text, std::size_t width)
+{
+    text.resize(width, ' ');
+    return text;
+}
+
+struct GeneratedPage {
+    GeneratedPage()
+    {
+        folder = (std::filesystem::temp_directory_path() / "quorle-bench-check").string();
+        std::filesystem::create_directories(folder);
+        std::ofstream out(folder + "/pgk.txt", std::ios::binary | std::ios::trunc);
+        out << "generated page\r\n";
+        std::mt19937 random(7);
+        const std::string letters = "aAiIuekgcjtdnpbmyrlvsh^";
+        for (int i = 0; i < kRecords; ++i) {
+            std::string key = "k";
+            const int length = 2 + static_cast<int>(random() % 10);
+            for (int c = 0; c < length; ++c)
+                key += letters[random() % letters.size()];
+            if (i == kRecords / 2)
+                key = "kamal";
+            out << pad(key, 20) << pad(key, 20) << pad("kml", 20) << "n-----\r\n";
+        }
+    }
+    ~GeneratedPage() { std::filesystem::remove_all(folder); }
+    std::string folder;
+};
+
+const GeneratedPage& page()
+{
+    static const GeneratedPage generated;
+    return generated;
+}
+
+void BM_WholeCheck(benchmark::State& state)
+{
+    DiskTextFiles files;
+    MemoryListBox List1, List2, List3;
+    Speller speller(files, page().folder, {List1, List2, List3});
+    for (auto _ : state) {
+        const Verdict verdict = speller.checkWord("  kamal ");
+        benchmark::DoNotOptimize(verdict);
+    }
+}
+BENCHMARK(BM_WholeCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_BareScan(benchmark::State& state)
+{
+    const std::string key = pad("kamal", 20);
+    const std::string path = page().folder + "/pgk.txt";
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        int matches = 0;
+        while (std::getline(in, line)) {
+            if (line.compare(0, 20, key) == 0)
+                ++matches;
+        }
+        benchmark::DoNotOptimize(matches);
+    }
+}
+BENCHMARK(BM_BareScan)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
