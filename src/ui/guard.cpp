@@ -17,6 +17,14 @@ void endProgram(int status)
 
 } // namespace
 
+void reportRunTimeError(const RunTimeError& error)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Quorle"),
+                          QStringLiteral("Run-time error: %1\nFile: %2")
+                              .arg(toQString(error.error()),
+                                   toQString(error.file().empty() ? "-" : error.file())));
+}
+
 bool guarded(const std::function<void()>& handler)
 {
     try {
@@ -25,10 +33,7 @@ bool guarded(const std::function<void()>& handler)
     } catch (const ProgramEnd& end) {
         endProgram(end.status);
     } catch (const RunTimeError& error) {
-        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Quorle"),
-                              QStringLiteral("Run-time error: %1\nFile: %2")
-                                  .arg(toQString(error.error()),
-                                       toQString(error.file().empty() ? "-" : error.file())));
+        reportRunTimeError(error);
         endProgram(kRunTimeErrorStatus);
     }
     return false;

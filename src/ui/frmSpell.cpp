@@ -1,0 +1,304 @@
+#include "ui/frmSpell.h"
+
+#include "platform/qt/qt_text.h"
+#include "ui/guard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace quorle::ui {
+namespace {
+
+// Layout values are twips; the window system works in logical pixels.
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Faces are asked for by name; fontconfig serves a near one where the face is
+// missing (Gopika, Verdana).
+QFont layoutFont(const char* face, double points)
+{
+    QFont font(QString::fromLatin1(face));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+constexpr Colour kIntroductionColour = 0xC0FFC0; // pale green
+
+} // namespace
+
+frmSpell::frmSpell(std::string programFolder, Toolkit* toolkit, Clipboard* clipboard,
+                   QWidget* parent)
+    : QMainWindow(parent)
+{
+    if (!toolkit) {
+        ownToolkit_ = std::make_unique<QtToolkit>(this);
+        toolkit = ownToolkit_.get();
+    }
+    if (!clipboard) {
+        ownClipboard_ = std::make_unique<QtClipboard>();
+        clipboard = ownClipboard_.get();
+    }
+    toolkit_ = toolkit;
+    clipboard_ = clipboard;
+
+    setObjectName(QStringLiteral("frmSpell"));
+    setWindowTitle(QStringLiteral("Quorle"));
+    createControls();
+    createMenu();
+
+    List1Box_ = std::make_unique<QtListBox>(List1);
+    List2Box_ = std::make_unique<QtListBox>(List2);
+    List3Box_ = std::make_unique<QtListBox>(List3);
+    Text1Box_ = std::make_unique<QtLineTextBox>(Text1_0);
+    Text2Box_ = std::make_unique<QtLineTextBox>(Text2);
+    speller_ = std::make_unique<Speller>(files_, std::move(programFolder),
+                                         ResultLists{*List1Box_, *List2Box_, *List3Box_});
+
+    const VerdictStyle blank = verdictStyle(Verdict::Cleared);
+    Text2Box_->setBackColour(blank.colour);
+    Text2Box_->setText(std::string(blank.text));
+
+    // The inner area lies below the menu bar.
+    resize(twips(6915), twips(6090) + menuBar()->sizeHint().height());
+    Text1_0->setFocus();
+}
+
+frmSpell::~frmSpell() = default;
+
+void frmSpell::createControls()
+{
+    auto* inner = new QWidget(this);
+    inner->setObjectName(QStringLiteral("innerArea"));
+    setCentralWidget(inner);
+
+    Label2 = makeLabel(inner, "Label2", "");
+    place(Label2, 240, 0, 6492, 2772);
+    Label2->setFont(layoutFont("Verdana", 7.5));
+    Label2->setWordWrap(true);
+    Label2->setAutoFillBackground(true);
+    QPalette introduction = Label2->palette();
+    introduction.setColor(QPalette::Window, toQColor(kIntroductionColour));
+    Label2->setPalette(introduction);
+
+    Label1_0 = makeLabel(inner, "Label1_0", "Word");
+    place(Label1_0, 240, 3000, 852, 252);
+    Label1_0->setFont(layoutFont("Verdana", 9.75));
+
+    Text1_0 = new QLineEdit(QStringLiteral(" "), inner);
+    Text1_0->setObjectName(QStringLiteral("Text1_0"));
+    place(Text1_0, 1080, 2880, 2800, 495);
+    Text1_0->setFont(layoutFont("Verdana", 9.75));
+    Text1_0->installEventFilter(this);
+
+    Line1 = new QFrame(inner);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setLineWidth(3);
+    // From (240, 3480) to (6600, 3480), three pixels wide, centred on the row.
+    Line1->setGeometry(twips(240), twips(3480) - 1, twips(6600) - twips(240) + 1, 3);
+
+    Label1_2 = makeLabel(inner, "Label1_2", "Results");
+    place(Label1_2, 240, 3600, 1212, 252);
+    Label1_2->setFont(layoutFont("Verdana", 12));
+
+    Text2 = new QLineEdit(inner);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    place(Text2, 1920, 3600, 1332, 300);
+
+    Label1_3 = makeLabel(inner, "Label1_3", "Status");
+    place(Label1_3, 3360, 3600, 1572, 252);
+    Label1_3->setFont(layoutFont("Verdana", 9.75));
+
+    Label1_4 = makeLabel(inner, "Label1_4", "Correct spelling");
+    place(Label1_4, 240, 3960, 1692, 252);
+    Label1_4->setFont(layoutFont("Verdana", 7.5));
+
+    Label1_5 = makeLabel(inner, "Label1_5", "Gujarati");
+    place(Label1_5, 3120, 3960, 1212, 252);
+    Label1_5->setFont(layoutFont("Verdana", 7.5));
+
+    Label1_6 = makeLabel(inner, "Label1_6", "Part of speech");
+    place(Label1_6, 5160, 3960, 1572, 252);
+    Label1_6->setFont(layoutFont("Verdana", 7.5));
+
+    List1 = new QListWidget(inner);
+    List1->setObjectName(QStringLiteral("List1"));
+    place(List1, 240, 4320, 2800, 780);
+    List1->setFont(layoutFont("Verdana", 9.75));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    List2 = new QListWidget(inner);
+    List2->setObjectName(QStringLiteral("List2"));
+    place(List2, 3120, 4320, 1932, 825);
+    List2->setFont(layoutFont("Gopika", 12));
+    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+
+    List3 = new QListWidget(inner);
+    List3->setObjectName(QStringLiteral("List3"));
+    place(List3, 5160, 4320, 1572, 825);
+    List3->setFont(layoutFont("Gopika", 12));
+
+    Label3 = makeLabel(inner, "Label3",
+                       "--------------------------Click an entry to COPY it to the "
+                       "Clipboard----------------");
+    place(Label3, 240, 5400, 4932, 252);
+
+    setTabOrder(Text1_0, List1);
+    setTabOrder(List1, Text2);
+    setTabOrder(Text2, List2);
+    setTabOrder(List2, List3);
+}
+
+void frmSpell::createMenu()
+{
+    QMenuBar* bar = menuBar();
+    mnuQuit = bar->addAction(QStringLiteral("&Quit"));
+    mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
+    connect(mnuQuit, &QAction::triggered, this, &frmSpell::mnuQuit_Click);
+
+    mnuHelp = bar->addAction(QStringLiteral("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(mnuHelp, &QAction::triggered, this, &frmSpell::mnuHelp_Click);
+
+    mnuTest = bar->addMenu(QStringLiteral("Test"));
+    mnuTest->setObjectName(QStringLiteral("mnuTest"));
+    mnuCount = mnuTest->addAction(QStringLiteral("Count lines"));
+    mnuCount->setObjectName(QStringLiteral("mnuCount"));
+    connect(mnuCount, &QAction::triggered, this, &frmSpell::mnuCount_Click);
+    mnuDisplay = mnuTest->addAction(QStringLiteral("Display words"));
+    mnuDisplay->setObjectName(QStringLiteral("mnuDisplay"));
+    connect(mnuDisplay, &QAction::triggered, this, &frmSpell::mnuDisplay_Click);
+    mnuSort = mnuTest->addAction(QStringLiteral("Sort"));
+    mnuSort->setObjectName(QStringLiteral("mnuSort"));
+    mnuSort->setEnabled(false);
+    connect(mnuSort, &QAction::triggered, this, &frmSpell::mnuSort_Click);
+    mnuSearch = mnuTest->addAction(QStringLiteral("Search"));
+    mnuSearch->setObjectName(QStringLiteral("mnuSearch"));
+    mnuSearch->setEnabled(false);
+    connect(mnuSearch, &QAction::triggered, this, &frmSpell::mnuSearch_Click);
+}
+
+void frmSpell::setIntroduction(const std::string& text)
+{
+    QString caption = toQString(text);
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Label2->setText(caption);
+}
+
+void frmSpell::setWindowHeightTwips(int heightTwips)
+{
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    resize(width(), std::max(1, twips(heightTwips) - frameExtra));
+}
+
+void frmSpell::showAtStart(const std::string& introduction)
+{
+    setIntroduction(introduction);
+    show();
+    // A window manager reports the frame only once the window is mapped.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    setWindowHeightTwips(6500);
+}
+
+bool frmSpell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1_0 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // The line edit has nothing to do with Enter: the word stays as typed.
+            Text1_KeyPress(0, 13);
+            return true;
+        }
+        const std::string typed = fromQString(key->text());
+        if (typed.size() == 1)
+            Text1_KeyPress(0, static_cast<unsigned char>(typed.front()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
+{
+    guarded([&] {
+        if (KeyAscii != 13 || Index != 0)
+            return;
+        const VerdictStyle style = verdictStyle(speller_->checkWord(Text1Box_->text()));
+        Text2Box_->setBackColour(style.colour);
+        Text2Box_->setText(std::string(style.text));
+    });
+}
+
+void frmSpell::List1_Click()
+{
+    guarded([&] { copySelectedEntry(*List1Box_, *clipboard_); });
+}
+
+void frmSpell::List2_Click()
+{
+    guarded([&] { copySelectedEntry(*List2Box_, *clipboard_); });
+}
+
+void frmSpell::mnuQuit_Click()
+{
+    guarded([&] {
+        files_.close(speller_->state.pageFileNumber);
+        toolkit_->end(0);
+    });
+}
+
+// Shows the help window frmHelp.
+void frmSpell::mnuHelp_Click()
+{
+}
+
+// Shows the statistics window Countme.
+void frmSpell::mnuCount_Click()
+{
+}
+
+// Shows the viewer window Display.
+void frmSpell::mnuDisplay_Click()
+{
+}
+
+// Runs the page sorter in this window (the menu item stays disabled).
+void frmSpell::mnuSort_Click()
+{
+}
+
+// Shows the skeleton search window frmSearch (the menu item stays disabled).
+void frmSpell::mnuSearch_Click()
+{
+}
+
+void frmSpell::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Closing the main window by its frame ends the program: no other window
+    // may stay in view without it.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace quorle::ui

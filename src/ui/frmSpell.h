@@ -1,0 +1,115 @@
+#pragma once
+// The main window: the introduction, the word box, the status box with the
+// verdict, the three result lists and the menu. It owns the spelling engine
+// that the other windows work with.
+#include "engine/speller.h"
+#include "platform/qt/qt_services.h"
+#include "platform/text_files.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+
+namespace quorle::ui {
+
+class frmSpell : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `toolkit` and `clipboard` must outlive the window; when null, the window
+    // uses its own QtToolkit and QtClipboard.
+    explicit frmSpell(std::string programFolder, Toolkit* toolkit = nullptr,
+                      Clipboard* clipboard = nullptr, QWidget* parent = nullptr);
+    ~frmSpell() override;
+
+    Speller& speller() { return *speller_; }
+    TextFiles& files() { return files_; }
+    Toolkit& toolkit() { return *toolkit_; }
+    Clipboard& clipboard() { return *clipboard_; }
+    const std::string& programFolder() const { return speller_->programFolder(); }
+
+    // The word box Text1(0) and the status box Text2 as the engine sees them.
+    TextBox& Text1_0Box() { return *Text1Box_; }
+    TextBox& Text2Box() { return *Text2Box_; }
+
+    // The caption of Label2; a CR LF starts a new line.
+    void setIntroduction(const std::string& text);
+    // Sets the height of the whole window, frame, title bar and menu bar
+    // included, as far as the window system reports its frame.
+    void setWindowHeightTwips(int heightTwips);
+    // Start-up's last steps: the introduction, showing, the height.
+    void showAtStart(const std::string& introduction);
+
+    // Controls, by their names in the layout; Label1 has no element 1.
+    QLabel* Label2 = nullptr;
+    QLabel* Label1_0 = nullptr;
+    QLineEdit* Text1_0 = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* Label1_2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label1_3 = nullptr;
+    QLabel* Label1_4 = nullptr;
+    QLabel* Label1_5 = nullptr;
+    QLabel* Label1_6 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    QAction* mnuQuit = nullptr;
+    QAction* mnuHelp = nullptr;
+    QMenu* mnuTest = nullptr;
+    QAction* mnuCount = nullptr;
+    QAction* mnuDisplay = nullptr;
+    QAction* mnuSort = nullptr;
+    QAction* mnuSearch = nullptr;
+
+public slots:
+    // Every key typed into an element of Text1; Enter (13) in Text1(0) checks
+    // the word.
+    void Text1_KeyPress(int Index, int KeyAscii);
+    void List1_Click();
+    void List2_Click();
+    void mnuQuit_Click();
+    // Shows the help window frmHelp.
+    void mnuHelp_Click();
+    // Shows the statistics window Countme.
+    void mnuCount_Click();
+    // Shows the viewer window Display.
+    void mnuDisplay_Click();
+    // Runs the page sorter in this window.
+    void mnuSort_Click();
+    // Shows the skeleton search window frmSearch.
+    void mnuSearch_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+
+    DiskTextFiles files_;
+    std::unique_ptr<QtToolkit> ownToolkit_;
+    std::unique_ptr<QtClipboard> ownClipboard_;
+    Toolkit* toolkit_ = nullptr;
+    Clipboard* clipboard_ = nullptr;
+    std::unique_ptr<QtListBox> List1Box_;
+    std::unique_ptr<QtListBox> List2Box_;
+    std::unique_ptr<QtListBox> List3Box_;
+    std::unique_ptr<QtLineTextBox> Text1Box_;
+    std::unique_ptr<QtLineTextBox> Text2Box_;
+    std::unique_ptr<Speller> speller_;
+};
+
+} // namespace quorle::ui

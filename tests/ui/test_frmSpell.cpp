@@ -1,0 +1,520 @@
+// The main window on the fixture data set: checks by Enter, verdict colours,
+// copying, Quit and closing, layout, and hostile word-box input.
+#include "engine/keys.h"
+#include "platform/clipboard.h"
+#include "platform/qt/qt_text.h"
+#include "platform/toolkit.h"
+#include "startup/startup.h"
+#include "support/fixture_data_set.h"
+#include "ui/frmSpell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+using quorle::Colour;
+using quorle::HeadlessToolkit;
+using quorle::MemoryClipboard;
+using quorle::toQColor;
+using quorle::toQString;
+using quorle::twips;
+using quorle::testing::FixtureDataSet;
+using quorle::ui::frmSpell;
+
+namespace {
+
+const char* const kExact = "   Exact spelling";
+const char* const kDefault = "   Default spelling";
+const char* const kFine = "   Fine as it is";
+
+// A main window over the fixture data set, after start-up, shown and active.
+struct OpenWindow {
+    explicit OpenWindow(bool systemClipboard = false, const std::string& folder = {})
+        : window(folder.empty() ? data.folder() : folder, &toolkit,
+                 systemClipboard ? nullptr : &clipboard)
+    {
+        quorle::DiskTextFiles files;
+        const std::string introduction =
+            quorle::runStartup(files, toolkit, window.programFolder(), window.speller().state);
+        window.showAtStart(introduction);
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    // Replaces the word box's text by `word` (8-bit) and presses Enter.
+    void check(const std::string& word, Qt::Key enter = Qt::Key_Return)
+    {
+        window.Text1_0->setText(toQString(word));
+        QTest::keyClick(window.Text1_0, enter);
+    }
+
+    QString status() const { return window.Text2->text(); }
+    QColor statusColour() const { return window.Text2->palette().color(QPalette::Base); }
+
+    static QStringList items(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    }
+
+    static void click(QListWidget* list, int row)
+    {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    FixtureDataSet data;
+    HeadlessToolkit toolkit;
+    MemoryClipboard clipboard;
+    frmSpell window;
+};
+
+// Counts the message boxes that open and dismisses each one.
+class MessageBoxWatch final : public QObject {
+public:
+    MessageBoxWatch() { qApp->installEventFilter(this); }
+    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                ++seen;
+                texts << box->text();
+                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+    int seen = 0;
+    QStringList texts;
+};
+
+} // namespace
+
+class TestFrmSpell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutMatchesTheForm_data();
+    void layoutMatchesTheForm();
+    void startsBlankWithTheWordBoxFocused();
+    void menuCaptionsAndStates();
+    void introductionKeepsItsLines();
+    void enterGivesTheVerdict_data();
+    void enterGivesTheVerdict();
+    void otherKeysOnlyType();
+    void severalRecordsInFileOrder();
+    void blankWordRestoresTheGreyStatus();
+    void clickCopiesWithoutTrailingBlanks();
+    void clickReachesTheSystemClipboard();
+    void hostileWordsAlwaysGiveAVerdict();
+    void megabyteWordGivesAVerdict();
+    void screenshots();
+    // These end the program, which leaves the application's event loops
+    // stopped for the rest of the run.
+    void quitStopsTheEventLoop();
+    void closingTheFrameClosesEveryWindow();
+    void unreadablePageIsReportedAndEnds();
+    void quitEndsWithoutMessage_data();
+    void quitEndsWithoutMessage();
+};
+
+void TestFrmSpell::layoutMatchesTheForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipsRect");
+    QTest::newRow("Label2") << "Label2" << QRect(240, 0, 6492, 2772);
+    QTest::newRow("Label1(0)") << "Label1_0" << QRect(240, 3000, 852, 252);
+    QTest::newRow("Text1(0)") << "Text1_0" << QRect(1080, 2880, 2800, 495);
+    QTest::newRow("Label1(2)") << "Label1_2" << QRect(240, 3600, 1212, 252);
+    QTest::newRow("Text2") << "Text2" << QRect(1920, 3600, 1332, 300);
+    QTest::newRow("Label1(3)") << "Label1_3" << QRect(3360, 3600, 1572, 252);
+    QTest::newRow("Label1(4)") << "Label1_4" << QRect(240, 3960, 1692, 252);
+    QTest::newRow("Label1(5)") << "Label1_5" << QRect(3120, 3960, 1212, 252);
+    QTest::newRow("Label1(6)") << "Label1_6" << QRect(5160, 3960, 1572, 252);
+    QTest::newRow("List1") << "List1" << QRect(240, 4320, 2800, 780);
+    QTest::newRow("List2") << "List2" << QRect(3120, 4320, 1932, 825);
+    QTest::newRow("List3") << "List3" << QRect(5160, 4320, 1572, 825);
+    QTest::newRow("Label3") << "Label3" << QRect(240, 5400, 4932, 252);
+}
+
+void TestFrmSpell::layoutMatchesTheForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twipsRect);
+    OpenWindow open;
+    const auto* control = open.window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()),
+                                        twips(twipsRect.width()), twips(twipsRect.height())));
+}
+
+void TestFrmSpell::startsBlankWithTheWordBoxFocused()
+{
+    OpenWindow open;
+    frmSpell& w = open.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quorle"));
+    QCOMPARE(w.frameGeometry().height(), twips(6500));
+    QCOMPARE(w.centralWidget()->width(), twips(6915));
+    QCOMPARE(w.Label3->text(),
+             QStringLiteral("--------------------------Click an entry to COPY it to the "
+                            "Clipboard----------------"));
+    QCOMPARE(w.Label2->palette().color(w.Label2->backgroundRole()), toQColor(0xC0FFC0));
+    QVERIFY(w.Label2->autoFillBackground());
+    QCOMPARE(w.Text1_0->text(), QStringLiteral(" "));
+    QCOMPARE(w.Text2->text(), QStringLiteral(" "));
+    QCOMPARE(open.statusColour(), toQColor(0xE0E0E0));
+    QCOMPARE(w.List1->count() + w.List2->count() + w.List3->count(), 0);
+    QCOMPARE(w.Line1->lineWidth(), 3);
+    QCOMPARE(w.Line1->geometry().width(), twips(6600) - twips(240) + 1);
+    QCOMPARE(w.List2->font().family(), QStringLiteral("Gopika"));
+    QVERIFY(w.List2->font().bold());
+    QCOMPARE(w.Label1_2->font().pointSizeF(), 12.0);
+
+    QCOMPARE(QApplication::focusWidget(), w.Text1_0);
+    const QList<QWidget*> order{w.List1, w.Text2, w.List2, w.List3};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestFrmSpell::menuCaptionsAndStates()
+{
+    OpenWindow open;
+    frmSpell& w = open.window;
+    QStringList bar;
+    for (const QAction* action : w.menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, QStringList({"&Quit", "Help", "Test"}));
+    QCOMPARE(w.mnuTest->menuAction(), w.menuBar()->actions().at(2));
+
+    QStringList test;
+    QList<bool> enabled;
+    for (const QAction* action : w.mnuTest->actions()) {
+        test << action->text();
+        enabled << action->isEnabled();
+    }
+    QCOMPARE(test, QStringList({"Count lines", "Display words", "Sort", "Search"}));
+    QCOMPARE(enabled, QList<bool>({true, true, false, false}));
+    QVERIFY(w.mnuQuit->isEnabled() && w.mnuHelp->isEnabled());
+}
+
+void TestFrmSpell::introductionKeepsItsLines()
+{
+    OpenWindow open;
+    // The fixture's section "A": the first line runs on, the second ends a line.
+    QCOMPARE(open.window.Label2->text(), QStringLiteral("Type a word and press Enter.\n"));
+    QVERIFY(open.window.Label2->wordWrap());
+    open.window.setIntroduction("one\r\ntwo\r\n");
+    QCOMPARE(open.window.Label2->text(), QStringLiteral("one\ntwo\n"));
+}
+
+void TestFrmSpell::enterGivesTheVerdict_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<QStringList>("list1");
+    QTest::addColumn<QStringList>("list2");
+    QTest::addColumn<int>("list3Count");
+
+    const auto key = [](const char* word) { return QString::fromLatin1(quorle::lookupKey(word)); };
+    QTest::newRow("found") << QByteArray("kavi") << kExact << 0x88FF88u << QStringList{"kavi"}
+                           << QStringList{"kvr"} << 1;
+    QTest::newRow("found, blanks around") << QByteArray("   kavI ") << kExact << 0x88FF88u
+                                          << QStringList{"kavi"} << QStringList{"kvr"} << 1;
+    QTest::newRow("found without uncertain letter")
+        << QByteArray("kamal") << kExact << 0x88FF88u << QStringList{"kamal"}
+        << QStringList{"kml"} << 1;
+    QTest::newRow("found by the other spelling")
+        << QByteArray("kUTaro") << kExact << 0x88FF88u << QStringList{"kUTaro"}
+        << QStringList{"kqtro"} << 1;
+    QTest::newRow("capital page letter") << QByteArray("TArA") << kExact << 0x88FF88u
+                                         << QStringList{"TArA"} << QStringList{"tara"} << 1;
+    QTest::newRow("S spelled sh") << QByteArray("Sloka") << kExact << 0x88FF88u
+                                  << QStringList{"shloka"} << QStringList{"Xlok"} << 1;
+    QTest::newRow("missing, uncertain letter") << QByteArray("kuvi") << kDefault << 0x8888FFu
+                                               << QStringList{key("kuvi")} << QStringList{} << 0;
+    QTest::newRow("missing, blank inside") << QByteArray(" ka vi ") << kDefault << 0x8888FFu
+                                           << QStringList{key("ka vi")} << QStringList{} << 0;
+    QTest::newRow("missing, plain") << QByteArray("kob") << kFine << 0x88FFFFu
+                                    << QStringList{"kob"} << QStringList{} << 0;
+    QTest::newRow("no page file: x") << QByteArray("xyz") << kFine << 0x88FFFFu
+                                     << QStringList{"xyz"} << QStringList{} << 0;
+    QTest::newRow("no page file: ~") << QByteArray("~a") << kFine << 0x88FFFFu
+                                     << QStringList{"~a"} << QStringList{} << 0;
+    QTest::newRow("no page file: digit") << QByteArray("9") << kFine << 0x88FFFFu
+                                         << QStringList{"9"} << QStringList{} << 0;
+    QTest::newRow("no page file, uncertain") << QByteArray("^i") << kDefault << 0x8888FFu
+                                             << QStringList{key("^i")} << QStringList{} << 0;
+}
+
+void TestFrmSpell::enterGivesTheVerdict()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QString, status);
+    QFETCH(uint, colour);
+    QFETCH(QStringList, list1);
+    QFETCH(QStringList, list2);
+    QFETCH(int, list3Count);
+
+    OpenWindow open;
+    frmSpell& w = open.window;
+    // A previous result must not leak into this one.
+    open.check("kAl");
+    open.check(word.toStdString());
+    QCOMPARE(open.status(), status);
+    QCOMPARE(open.statusColour(), toQColor(static_cast<Colour>(colour)));
+    QCOMPARE(OpenWindow::items(w.List1), list1);
+    QCOMPARE(OpenWindow::items(w.List2), list2);
+    QCOMPARE(w.List3->count(), list3Count);
+    QVERIFY(open.toolkit.messages.empty());
+    // The word box keeps its text and the focus.
+    QCOMPARE(w.Text1_0->text(), QString::fromLatin1(word));
+    QCOMPARE(QApplication::focusWidget(), w.Text1_0);
+}
+
+void TestFrmSpell::otherKeysOnlyType()
+{
+    OpenWindow open;
+    frmSpell& w = open.window;
+    w.Text1_0->clear();
+    QTest::keyClicks(w.Text1_0, "kavi ~^:");
+    QTest::keyClick(w.Text1_0, Qt::Key_Tab);
+    w.Text1_0->setFocus();
+    QCOMPARE(w.Text1_0->text(), QStringLiteral("kavi ~^:"));
+    QCOMPARE(open.status(), QStringLiteral(" "));
+    QCOMPARE(w.List1->count(), 0);
+
+    w.Text1_0->setText(QStringLiteral("kavi"));
+    QTest::keyClick(w.Text1_0, Qt::Key_Enter); // the keypad's Enter checks too
+    QCOMPARE(open.status(), QString::fromLatin1(kExact));
+    QTest::keyClick(w.Text1_0, Qt::Key_Backspace);
+    QCOMPARE(w.Text1_0->text(), QStringLiteral("kav"));
+    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kavi"});
+
+    // Only element 0 of Text1 checks, and only for Enter.
+    w.Text1_KeyPress(1, 13);
+    w.Text1_KeyPress(0, 10);
+    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kavi"});
+    w.Text1_KeyPress(0, 13);
+    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kav"});
+}
+
+void TestFrmSpell::severalRecordsInFileOrder()
+{
+    OpenWindow open;
+    open.check("kAl");
+    QCOMPARE(open.status(), QString::fromLatin1(kExact));
+    QCOMPARE(OpenWindow::items(open.window.List1), QStringList({"kAl", "kAl", "kAL"}));
+    QCOMPARE(OpenWindow::items(open.window.List2), QStringList({"kal", "kal", "kaL"}));
+    const QStringList labels = OpenWindow::items(open.window.List3);
+    QCOMPARE(labels.size(), 3);
+    QVERIFY(labels[0] != labels[1] && labels[1] != labels[2]);
+}
+
+void TestFrmSpell::blankWordRestoresTheGreyStatus()
+{
+    for (const char* blank : {"", " ", "     "}) {
+        OpenWindow open;
+        open.check("kuvi");
+        QCOMPARE(open.window.List1->count(), 1);
+        open.check(blank);
+        QCOMPARE(open.status(), QStringLiteral(" "));
+        QCOMPARE(open.statusColour(), toQColor(0xE0E0E0));
+        QCOMPARE(open.window.List1->count() + open.window.List2->count() +
+                     open.window.List3->count(),
+                 0);
+        QVERIFY(open.toolkit.messages.empty());
+    }
+}
+
+void TestFrmSpell::clickCopiesWithoutTrailingBlanks()
+{
+    OpenWindow open;
+    frmSpell& w = open.window;
+    open.check("kAl");
+    OpenWindow::click(w.List1, 2);
+    QCOMPARE(open.clipboard.text, std::string("kAL"));
+    OpenWindow::click(w.List2, 0);
+    QCOMPARE(open.clipboard.text, std::string("kal"));
+    // The labels cannot be copied.
+    OpenWindow::click(w.List3, 1);
+    QCOMPARE(open.clipboard.text, std::string("kal"));
+
+    // The key shown after an unsuccessful check copies too; trailing blanks
+    // go, inner and leading ones stay.
+    open.check("kob");
+    OpenWindow::click(w.List1, 0);
+    QCOMPARE(open.clipboard.text, std::string("kob"));
+    w.List2->addItem(toQString(" k\xE0 l  "));
+    OpenWindow::click(w.List2, 0);
+    QCOMPARE(open.clipboard.text, std::string(" k\xE0 l"));
+}
+
+void TestFrmSpell::clickReachesTheSystemClipboard()
+{
+    OpenWindow open(true);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    open.check("kavi");
+    OpenWindow::click(open.window.List2, 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kvr"));
+    open.window.List1->addItem(toQString("\xE8\xE9   "));
+    OpenWindow::click(open.window.List1, 1);
+    QCOMPARE(QApplication::clipboard()->text(), toQString("\xE8\xE9"));
+}
+
+void TestFrmSpell::quitEndsWithoutMessage_data()
+{
+    QTest::addColumn<QByteArray>("wordBefore");
+    QTest::newRow("before any check") << QByteArray();
+    QTest::newRow("after a check") << QByteArray("kAl");
+}
+
+void TestFrmSpell::quitEndsWithoutMessage()
+{
+    QFETCH(QByteArray, wordBefore);
+    OpenWindow open;
+    if (!wordBefore.isEmpty())
+        open.check(wordBefore.toStdString());
+    QWidget other;
+    other.show();
+    MessageBoxWatch watch;
+    open.window.mnuQuit->trigger();
+    QVERIFY(!open.window.isVisible());
+    QVERIFY(!other.isVisible());
+    QCOMPARE(watch.seen, 0);
+    QVERIFY(open.toolkit.messages.empty());
+}
+
+void TestFrmSpell::quitStopsTheEventLoop()
+{
+    OpenWindow open;
+    QEventLoop loop;
+    QTimer::singleShot(0, &open.window, [&] { open.window.mnuQuit->trigger(); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(99); });
+    QCOMPARE(loop.exec(), 0);
+}
+
+// A page file that went missing after start-up: the check reports the error
+// naming the file, then the program ends.
+void TestFrmSpell::unreadablePageIsReportedAndEnds()
+{
+    OpenWindow open;
+    open.data.remove("pgk.txt");
+    MessageBoxWatch watch;
+    open.check("kavi");
+    QCOMPARE(watch.seen, 1);
+    QVERIFY(watch.texts.front().contains(QString::fromStdString(open.data.path("pgk.txt"))));
+    QVERIFY(!open.window.isVisible());
+}
+
+void TestFrmSpell::closingTheFrameClosesEveryWindow()
+{
+    OpenWindow open;
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(open.window.close());
+    QVERIFY(!other.isVisible());
+}
+
+// Words of any bytes 1 to 255 through the word box: the check never fails and
+// the lists always agree with the verdict.
+void TestFrmSpell::hostileWordsAlwaysGiveAVerdict()
+{
+    std::vector<std::string> words{"~", "^", ":", "~~~~", "G", "Gn", "R", "S", "ru", "sh",
+                                   "\t", "\xA0", "\xFF", "\x81\x8D\x8F\x90\x9D",
+                                   std::string(2000, 'a'), "k" + std::string(1999, '~'),
+                                   std::string(2000, 'G'), std::string(2000, 'R')};
+    std::string everyByte;
+    for (int byte = 1; byte <= 255; ++byte) {
+        words.emplace_back(1, static_cast<char>(byte));
+        words.push_back(std::string("k") + static_cast<char>(byte) + "vi");
+        everyByte += static_cast<char>(byte);
+    }
+    words.push_back(everyByte);
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> length(0, 2000);
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (int n = 0; n < 200; ++n) {
+        std::string word(static_cast<std::size_t>(length(random)), ' ');
+        for (char& c : word)
+            c = static_cast<char>(byte(random));
+        words.push_back(std::move(word));
+    }
+
+    OpenWindow open;
+    frmSpell& w = open.window;
+    for (const std::string& word : words) {
+        open.check(word);
+        const QString status = open.status();
+        const int rows = w.List1->count();
+        if (status == QLatin1String(kExact)) {
+            QVERIFY(rows >= 1 && w.List2->count() == rows && w.List3->count() == rows);
+            QCOMPARE(open.statusColour(), toQColor(0x88FF88));
+        } else if (status == QLatin1String(kDefault) || status == QLatin1String(kFine)) {
+            QCOMPARE(rows, 1);
+            QCOMPARE(w.List2->count() + w.List3->count(), 0);
+            QCOMPARE(w.List1->item(0)->text(), toQString(w.speller().state.currentKey));
+        } else {
+            QCOMPARE(status, QStringLiteral(" "));
+            QCOMPARE(rows + w.List2->count() + w.List3->count(), 0);
+        }
+        QVERIFY(open.toolkit.messages.empty());
+        QVERIFY(w.isVisible());
+    }
+}
+
+void TestFrmSpell::megabyteWordGivesAVerdict()
+{
+    OpenWindow open;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::string word(std::size_t{1} << 20, ' ');
+    for (char& c : word)
+        c = static_cast<char>(byte(random));
+    word.front() = 'k';
+    const auto verdict = open.window.speller().checkWord(word);
+    QVERIFY(verdict == quorle::Verdict::Default || verdict == quorle::Verdict::Fine);
+    QCOMPARE(open.window.List1->count(), 1);
+    QCOMPARE(open.window.speller().state.currentKey, quorle::lookupKey(word));
+}
+
+// With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set
+// before and after a check.
+void TestFrmSpell::screenshots()
+{
+    const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("QUORLE_SCREENSHOT_DIR is not set");
+    OpenWindow open(false, QUORLE_DATA_DIR);
+    QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+    QTest::qWait(200);
+    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-before.png")));
+    open.window.Text1_0->clear();
+    QTest::keyClicks(open.window.Text1_0, "kavi");
+    QTest::keyClick(open.window.Text1_0, Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-after.png")));
+}
+
+QTEST_MAIN(TestFrmSpell)
+#include "test_frmSpell.moc"
