@@ -1,5 +1,7 @@
 // The program's entry: a command runs headless; without one the windows open.
 #include "cli/cli.h"
+#include "cli/cmd_tools.h"
+#include "platform/qt/printer_choice.h"
 #include "startup/startup.h"
 #include "ui/run_windows.h"
 
@@ -33,7 +35,9 @@ int main(int argc, char** argv)
     const std::string folder = findProgramFolder(options.dataDir, executable);
 
     // A single-dash argument belongs to the toolkit (such as -platform).
-    if (!options.command.empty() && !options.command.front().starts_with("-"))
+    if (!options.command.empty() && !options.command.front().starts_with("-")) {
+        cli::setPdfPrinterFactory(&makePdfPrinter);
         return cli::runCommand(options, folder, std::cout, std::cerr);
+    }
     return ui::runWindows(argc, argv, folder);
 }

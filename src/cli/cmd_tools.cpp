@@ -1,0 +1,90 @@
+#include "cli/cmd_tools.h"
+
+#include "engine/page_tools.h"
+#include "platform/printer.h"
+#include "startup/data_set.h"
+#include "startup/help_text.h"
+
+namespace quorle::cli {
+namespace {
+
+PdfPrinterFactory& pdfPrinterFactory()
+{
+    static PdfPrinterFactory factory;
+    return factory;
+}
+
+int statusOf(ViewerOutcome outcome)
+{
+    return outcome == ViewerOutcome::Done ? kSuccess : kError;
+}
+
+} // namespace
+
+void setPdfPrinterFactory(PdfPrinterFactory factory)
+{
+    pdfPrinterFactory() = std::move(factory);
+}
+
+int helpCommand(Context& context, const std::vector<std::string>& args)
+{
+    const std::string letter = args.size() == 1 ? context.text(args[0]) : std::string();
+    if (letter.size() != 1)
+        throw UsageError{"help needs one LETTER"};
+    context.write(readHelpSection(context.files, pathInFolder(context.programFolder, kHelpFileName),
+                                  letter.front()));
+    return kSuccess;
+}
+
+int countCommand(Context& context, const std::vector<std::string>& args)
+{
+    if (!args.empty())
+        throw UsageError{"count takes no arguments"};
+    MemoryListBox List1;
+    countReport(context.files, context.programFolder, List1);
+    for (const std::string& row : List1.items())
+        context.writeLine(row);
+    return kSuccess;
+}
+
+int showCommand(Context& context, const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        throw UsageError{"show needs one ENTRY"};
+    MemoryTextBox Text1(context.text(args[0]));
+    MemoryTextBox Text2(" \r\n");
+    PageViewer viewer(context.files, context.programFolder, context.toolkit, Text1, Text2,
+                      context.speller.state.fieldStart);
+    const ViewerOutcome outcome = viewer.show();
+    if (outcome == ViewerOutcome::Done)
+        context.write(Text2.text());
+    return statusOf(outcome);
+}
+
+int printCommand(Context& context, const std::vector<std::string>& args)
+{
+    const bool trace = args.size() == 2 && args[1] == "--trace";
+    const bool pdf = args.size() == 3 && args[1] == "--pdf";
+    if (!trace && !pdf)
+        throw UsageError{"print needs ENTRY and --trace or --pdf FILE"};
+    if (pdf && !pdfPrinterFactory())
+        throw UsageError{"PDF output is not available in this build"};
+
+    MemoryTextBox Text1(context.text(args[0]));
+    MemoryTextBox Text2(" \r\n");
+    PageViewer viewer(context.files, context.programFolder, context.toolkit, Text1, Text2,
+                      context.speller.state.fieldStart);
+    RecordingPrinter recorder;
+    std::unique_ptr<Printer> pdfPrinter;
+    const ViewerOutcome outcome = viewer.print([&]() -> Printer* {
+        if (trace)
+            return &recorder;
+        pdfPrinter = pdfPrinterFactory()(args[2]);
+        return pdfPrinter.get();
+    });
+    for (const std::string& line : recorder.traceLines())
+        context.writeLine(line);
+    return statusOf(outcome);
+}
+
+} // namespace quorle::cli

@@ -1,0 +1,22 @@
+#pragma once
+// Printers the program can print on. Free of Qt headers, so that the
+// program's entry can hand the PDF printer to the command line.
+#include "platform/printer.h"
+
+#include <memory>
+#include <string>
+
+namespace quorle {
+
+// True when the system has a printer to print on.
+bool systemPrinterAvailable();
+
+// The default printer (or the first one), or null when there is none.
+std::unique_ptr<Printer> makeSystemPrinter();
+
+// A PDF file of A4 pages without margins, so twips count from the page's
+// edge. Outside a running GUI application (the command line) it brings up
+// an offscreen one for the fonts, kept as long as the printer.
+std::unique_ptr<Printer> makePdfPrinter(const std::string& path);
+
+} // namespace quorle

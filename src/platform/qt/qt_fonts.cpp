@@ -1,0 +1,33 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <QStringList>
+
+namespace quorle {
+
+QFont fontByFace(std::string_view face, double points, bool bold)
+{
+    const QString name = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    QStringList families{name};
+    QFont::StyleHint hint = QFont::AnyStyle;
+    if (face == "Courier" || face == "Courier New") {
+        families << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono")
+                 << QStringLiteral("DejaVu Sans Mono");
+        hint = QFont::TypeWriter;
+    } else if (face == "MS Sans Serif" || face == "Verdana" || face == "Arial") {
+        families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+        hint = QFont::SansSerif;
+    } else if (face == "Times New Roman") {
+        families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
+        hint = QFont::Serif;
+    } else {
+        families << QStringLiteral("DejaVu Sans");
+    }
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace quorle

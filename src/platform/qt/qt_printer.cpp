@@ -1,0 +1,155 @@
+#include "platform/qt/qt_printer.h"
+
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_text.h"
+#include "platform/run_time_error.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace quorle {
+
+QtPrinter::QtPrinter(QPagedPaintDevice& device, std::string deviceName)
+    : device_(device), deviceName_(std::move(deviceName))
+{
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QPainter& QtPrinter::painter()
+{
+    if (!painter_.isActive() && !ended_) {
+        if (!painter_.begin(&device_))
+            throw RunTimeError("Printer cannot be used", deviceName_);
+        painter_.setFont(font_);
+    }
+    return painter_;
+}
+
+void QtPrinter::setFont(const std::string& face, double points)
+{
+    font_ = fontByFace(face, points);
+    painter().setFont(font_);
+}
+
+void QtPrinter::setPosition(double xTwips, double yTwips)
+{
+    position_ = QPointF(xTwips / 1440.0 * device_.logicalDpiX(),
+                        yTwips / 1440.0 * device_.logicalDpiY());
+}
+
+void QtPrinter::print(const std::string& text)
+{
+    QPainter& p = painter();
+    const QFontMetricsF metrics(p.font(), &device_);
+    p.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), toQString(text));
+    // The next text goes below this one at the left edge, as on a printer.
+    position_ = QPointF(0, position_.y() + metrics.height());
+}
+
+void QtPrinter::newPage()
+{
+    painter();
+    if (!device_.newPage())
+        throw RunTimeError("Printer cannot start a new page", deviceName_);
+}
+
+void QtPrinter::endDoc()
+{
+    painter();
+    if (painter_.isActive() && !painter_.end())
+        throw RunTimeError("Printer cannot end the document", deviceName_);
+    ended_ = true;
+}
+
+bool systemPrinterAvailable()
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+namespace {
+
+class SystemPrinter final : public Printer {
+public:
+    explicit SystemPrinter(const QPrinterInfo& info)
+        : device_(info, QPrinter::HighResolution), printer_(device_, fromQString(info.printerName()))
+    {
+        device_.setFullPage(false);
+        device_.setDocName(QStringLiteral("Quorle"));
+    }
+    void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
+    void setPosition(double x, double y) override { printer_.setPosition(x, y); }
+    void print(const std::string& text) override { printer_.print(text); }
+    void newPage() override { printer_.newPage(); }
+    void endDoc() override { printer_.endDoc(); }
+
+private:
+    QPrinter device_;
+    QtPrinter printer_;
+};
+
+// The command line has no application object; fonts need a GUI one.
+std::unique_ptr<QGuiApplication> guiApplicationIfNone()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    static int argc = 3;
+    static char name[] = "quorle";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+class PdfPrinter final : public Printer {
+public:
+    explicit PdfPrinter(const std::string& path)
+        : application_(guiApplicationIfNone()), device_(QString::fromLocal8Bit(path.c_str())),
+          printer_(device_, path)
+    {
+        device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+        device_.setCreator(QStringLiteral("Quorle"));
+        device_.setTitle(QStringLiteral("Quorle page listing"));
+    }
+    void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
+    void setPosition(double x, double y) override { printer_.setPosition(x, y); }
+    void print(const std::string& text) override { printer_.print(text); }
+    void newPage() override { printer_.newPage(); }
+    void endDoc() override { printer_.endDoc(); }
+
+private:
+    std::unique_ptr<QGuiApplication> application_;
+    QPdfWriter device_;
+    QtPrinter printer_;
+};
+
+} // namespace
+
+std::unique_ptr<Printer> makeSystemPrinter()
+{
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        if (printers.isEmpty())
+            return nullptr;
+        info = printers.front();
+    }
+    return std::make_unique<SystemPrinter>(info);
+}
+
+std::unique_ptr<Printer> makePdfPrinter(const std::string& path)
+{
+    return std::make_unique<PdfPrinter>(path);
+}
+
+} // namespace quorle

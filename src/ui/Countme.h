@@ -1,0 +1,48 @@
+#pragma once
+// The statistics window: for each page file its lines and pages of 120
+// lines, and the total, appended to a list at each press of Count.
+#include "platform/qt/qt_services.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QListWidget;
+class QPushButton;
+
+namespace quorle {
+class TextFiles;
+}
+
+namespace quorle::ui {
+
+class Countme : public QWidget {
+    Q_OBJECT
+
+public:
+    // `files` must outlive the window. A parent keeps it as its own window.
+    Countme(TextFiles& files, std::string programFolder, QWidget* parent = nullptr);
+    ~Countme() override;
+
+    QListWidget* List1 = nullptr;     // the report, one row per item
+    QPushButton* Command1 = nullptr;  // "Count"
+    QPushButton* Command2 = nullptr;  // "Quit"
+
+    // Counts the lines of the page file of `c` into `cnt` and appends its row.
+    void countWords(const std::string& c, std::int64_t& cnt);
+
+public slots:
+    // Appends one report: heading, a row per page file, total.
+    void Command1_Click();
+    // Hides the window; the report stays.
+    void Command2_Click();
+
+private:
+    TextFiles& files_;
+    std::string programFolder_;
+    std::unique_ptr<QtListBox> List1Box_;
+};
+
+} // namespace quorle::ui

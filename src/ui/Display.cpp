@@ -1,0 +1,155 @@
+#include "ui/Display.h"
+
+#include "platform/printer.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_text.h"
+#include "ui/guard.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quorle::ui {
+namespace {
+
+// The listing as the widget shows it: each CR LF becomes a line feed.
+QString toDisplayText(const std::string& text)
+{
+    QString shown;
+    shown.reserve(static_cast<qsizetype>(text.size()));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        shown.append(QChar(static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(byte)))));
+    }
+    return shown;
+}
+
+// Keeps the text exactly as set, so that reading it back gives the CR LF
+// line ends; once the user edits the box, its own text counts.
+class ListingTextBox final : public TextBox {
+public:
+    explicit ListingTextBox(QPlainTextEdit* widget) : widget_(widget) {}
+
+    std::string text() const override
+    {
+        if (!widget_->document()->isModified())
+            return text_;
+        QString shown = widget_->toPlainText();
+        shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        return fromQString(shown);
+    }
+
+    void setText(const std::string& text) override
+    {
+        text_ = text;
+        widget_->setPlainText(toDisplayText(text));
+    }
+
+    void setBackColour(Colour colour) override
+    {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Base, toQColor(colour));
+        widget_->setPalette(palette);
+    }
+
+private:
+    QPlainTextEdit* widget_;
+    std::string text_;
+};
+
+} // namespace
+
+Display::Display(TextFiles& files, std::string programFolder, QWidget* parent, Toolkit* toolkit,
+                 FieldStartTable fieldStart)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(toQString(std::string(kViewerCaption)));
+    setFixedSize(twips(5985), twips(2820));
+
+    Label1 = new QLabel(QStringLiteral("First character"), this);
+    Label1->setGeometry(twips(240), twips(120), twips(1452), twips(252));
+    Label1->setFont(fontByFace("MS Sans Serif", 8.25, true));
+
+    Text1 = new QLineEdit(QStringLiteral(" "), this);
+    Text1->setGeometry(twips(240), twips(480), twips(732), twips(492));
+
+    Command1 = new QPushButton(QStringLiteral("Show"), this);
+    Command1->setGeometry(twips(240), twips(1080), twips(972), twips(492));
+    Command3 = new QPushButton(QStringLiteral("Print"), this);
+    Command3->setGeometry(twips(1320), twips(1080), twips(972), twips(492));
+    Command2 = new QPushButton(QStringLiteral("Quit"), this);
+    Command2->setGeometry(twips(360), twips(1800), twips(972), twips(492));
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setGeometry(twips(2400), twips(120), twips(2892), twips(2052));
+    Text2->setFont(fontByFace("Gopika", 13.5, true));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    if (!toolkit) {
+        ownToolkit_ = std::make_unique<QtToolkit>(this);
+        toolkit = ownToolkit_.get();
+    }
+    Text1Box_ = std::make_unique<QtLineTextBox>(Text1);
+    Text2Box_ = std::make_unique<ListingTextBox>(Text2);
+    Text2Box_->setText(" \r\n");
+    viewer_ = std::make_unique<PageViewer>(files, std::move(programFolder), *toolkit, *Text1Box_,
+                                           *Text2Box_, fieldStart);
+
+    connect(Command1, &QPushButton::clicked, this, &Display::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Display::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Display::Command3_Click);
+}
+
+Display::~Display() = default;
+
+void Display::Command1_Click()
+{
+    guarded([this] {
+        viewer_->show();
+        setWindowTitle(toQString(viewer_->caption()));
+    });
+}
+
+void Display::Command2_Click()
+{
+    hide();
+}
+
+void Display::Command3_Click()
+{
+    guarded([this] {
+        std::unique_ptr<Printer> printer;
+        viewer_->print([this, &printer]() -> Printer* {
+            setWindowTitle(toQString(viewer_->caption()));
+            if (printerSource)
+                return printerSource();
+            printer = choosePrinter();
+            return printer.get();
+        });
+        setWindowTitle(toQString(viewer_->caption()));
+    });
+}
+
+std::unique_ptr<Printer> Display::choosePrinter()
+{
+    if (systemPrinterAvailable())
+        return makeSystemPrinter();
+    // Without a printer the listing can still be kept as a PDF file.
+    QString name = toQString(viewer_->caption());
+    name = name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
+    name.replace(QStringLiteral(".txt"), QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("No printer: save the printout as PDF"),
+        QDir::home().filePath(name), QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return nullptr;
+    return makePdfPrinter(path.toLocal8Bit().toStdString());
+}
+
+} // namespace quorle::ui

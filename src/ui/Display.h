@@ -1,0 +1,72 @@
+#pragma once
+// The viewer: the Gujarati form of every record of one page file in a text
+// box, and the same with the part-of-speech codes as a printed listing.
+#include "engine/page_tools.h"
+#include "platform/qt/qt_services.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quorle {
+class Printer;
+class TextFiles;
+class Toolkit;
+} // namespace quorle
+
+namespace quorle::ui {
+
+class Display : public QWidget {
+    Q_OBJECT
+
+public:
+    // `files` (and `toolkit`, when given) must outlive the window; without a
+    // toolkit, messages open over this window. A parent keeps it as its own
+    // window.
+    Display(TextFiles& files, std::string programFolder, QWidget* parent = nullptr,
+            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = WorkingState{}.fieldStart);
+    ~Display() override;
+
+    QLabel* Label1 = nullptr;         // "First character"
+    QLineEdit* Text1 = nullptr;       // the page letter
+    QPushButton* Command1 = nullptr;  // "Show"
+    QPushButton* Command3 = nullptr;  // "Print"
+    QPushButton* Command2 = nullptr;  // "Quit"
+    QPlainTextEdit* Text2 = nullptr;  // the listing
+
+    // Text2 as the engine set it, CR LF kept (the widget shows LF).
+    TextBox& Text2Box() { return *Text2Box_; }
+
+    // Where Print prints. When unset, the system printer, or a PDF file
+    // chosen in a dialog when the system has no printer. A null answer
+    // cancels the print run.
+    std::function<Printer*()> printerSource;
+
+    // The renderings of a part-of-speech code as numbers.
+    std::string decode(const std::string& c) const { return quorle::decode(c); }
+
+public slots:
+    // Show: the Gujarati forms of the chosen page file into Text2.
+    void Command1_Click();
+    // Quit: hides the window; its texts stay.
+    void Command2_Click();
+    // Print: the chosen page file as one printed document.
+    void Command3_Click();
+
+private:
+    std::unique_ptr<Printer> choosePrinter();
+
+    std::unique_ptr<QtToolkit> ownToolkit_;
+    std::unique_ptr<QtLineTextBox> Text1Box_;
+    std::unique_ptr<TextBox> Text2Box_;
+    std::unique_ptr<PageViewer> viewer_;
+};
+
+} // namespace quorle::ui
