@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "cli/cmd_tools.h"
+#include "cli/cmd_order.h"
 
 #include <array>
 
@@ -16,6 +17,13 @@ std::span<const Command> commands()
                 showCommand},
         Command{"print", "ENTRY (--trace | --pdf FILE)",
                 "print the page file ENTRY names: the printer operations, or a PDF file", printCommand},
+        Command{"sort", "ANSWER",
+                "run the page sorter with ANSWER typed into its input box (a-1: keys of page a; "
+                "a-2: spellings) and print the sorted list",
+                sortCommand},
+        Command{"skeleton", "WORD",
+                "print the consonant skeleton of WORD and the spellings whose keys share it",
+                skeletonCommand},
     };
     return kCommands;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Consonant skeletons: a word's first character and every later character
+// that is no vowel letter ("aAiIuUReEoO^"), in small letters. Words that
+// differ only in their later vowels, or in the case of a letter, share one.
+#include "engine/working_state.h"
+
+#include <string>
+
+namespace quorle {
+
+class ListBox;
+class TextBox;
+class TextFiles;
+class Toolkit;
+
+// Trims the blanks at both ends of `k` (in place) and returns its skeleton.
+// Each character examined after the first is left in firstOne.
+std::string makeKey101(WorkingState& state, std::string& k);
+
+// Small letters of code page 1252.
+std::string toSmallLetters(std::string text);
+
+// Enter in the search window: shows the skeleton of `word` in Text2 and lists
+// in List1 the spelling field (columns 21-40, trailing blanks kept) of every
+// record whose key field (columns 1-20) has the same skeleton, in file
+// order. A skeleton whose first character names no page file is reported in
+// a "Missing" box naming the file, List1 untouched; then the result is false.
+bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
+                    const std::string& programFolder, const std::string& word, ListBox& List1,
+                    TextBox& Text2);
+
+} // namespace quorle

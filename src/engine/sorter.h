@@ -1,0 +1,66 @@
+#pragma once
+// The page sorter of the main window: lists one field of every record of a
+// page file in List1 and orders the list in Gujarati letter order, showing
+// the number of each finished pass in the word box.
+#include "engine/letter_order.h"
+#include "engine/working_state.h"
+
+#include <string>
+#include <vector>
+
+namespace quorle {
+
+class ListBox;
+class TextBox;
+class TextFiles;
+class Toolkit;
+
+class PageSorter {
+public:
+    PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit, std::string programFolder,
+               ListBox& List1, TextBox& Text1_0);
+
+    // Handler of the menu item "Sort": asks for "<page letter><any><field>"
+    // ("a-1": the key field of page "a"; a third character other than "1"
+    // chooses the spelling field), lists that field of every record and sorts
+    // the list. An answer whose first character names no page file is
+    // reported in a "Missing" box naming the file, List1 untouched; then the
+    // result is false.
+    bool mnuSort_Click();
+
+    // Lists the 20 characters from `column` of every line after the header.
+    void listPage(const std::string& path, int column);
+
+    // The exchange sort: for each pass i, entry i is compared with every later
+    // entry j and exchanged with it when it comes after it. Ties stay where
+    // they are. Yields at the start of each pass and writes " <i>" into the
+    // word box after it. Each entry's ranks are computed once up front
+    // (the walk of compare() gives the same result on them); the entries
+    // themselves stay in List1 and every exchange writes both back. A list
+    // whose item count changes during a yield is no longer this sort's: the
+    // sort stops there.
+    void mysort();
+
+    // Exchanges entries i and j of List1 (and their ranks during a sort).
+    void swap(int i, int j);
+
+private:
+    WorkingState& state_;
+    TextFiles& files_;
+    Toolkit& toolkit_;
+    std::string programFolder_;
+    ListBox& List1_;
+    TextBox& Text1_0_;
+    std::vector<LetterRanks> ranks_; // by List1 position while a sort runs
+};
+
+// The answer's page file: its path, or the name of the missing file in
+// `missingName` when the first character names no page file.
+struct SortRequest {
+    std::string path;
+    std::string missingName;
+    int column = 21;
+};
+SortRequest parseSortAnswer(const std::string& programFolder, const std::string& answer);
+
+} // namespace quorle

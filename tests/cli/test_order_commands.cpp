@@ -1,0 +1,93 @@
+#include "cli/cli.h"
+#include "support/fixture_data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quorle {
+namespace {
+
+using testing::FixtureDataSet;
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun runQuorle(const std::string& folder, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"--data-dir", folder});
+    std::ostringstream out, err;
+    const cli::Options options = cli::parseOptions(arguments);
+    const int status = cli::runCommand(options, *options.dataDir, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(SortCommand, PrintsTheSortedEntriesAndTheProgress)
+{
+    FixtureDataSet data;
+    const CommandRun keys = runQuorle(data.folder(), {"sort", "k-1"});
+    EXPECT_EQ(keys.status, cli::kSuccess);
+    EXPECT_EQ(keys.err, "");
+    EXPECT_EQ(keys.out, "entry\tkamal               \n"
+                        "entry\tkavI                \n"
+                        "entry\tkAl                 \n"
+                        "entry\tkAl                 \n"
+                        "entry\tkAl                 \n"
+                        "entry\tkuTaro              \n"
+                        "progress\t 5\n");
+
+    const CommandRun spellings = runQuorle(data.folder(), {"sort", "K"});
+    EXPECT_EQ(spellings.status, cli::kSuccess);
+    EXPECT_EQ(spellings.out, "entry\tkamal               \n"
+                             "entry\tkavi                \n"
+                             "entry\tkAl                 \n"
+                             "entry\tkAl                 \n"
+                             "entry\tkAL                 \n"
+                             "entry\tkUTaro              \n"
+                             "progress\t 5\n");
+
+    const CommandRun empty = runQuorle(data.folder(), {"sort", "u-1"});
+    EXPECT_EQ(empty.status, cli::kSuccess);
+    EXPECT_EQ(empty.out, "progress\t \n");
+}
+
+TEST(SortCommand, AnswerNamingNoPageFileFails)
+{
+    FixtureDataSet data;
+    for (const auto& [answer, message] : std::vector<std::pair<std::string, std::string>>{
+             {"x-1", "Missing: pgx.txt\n"}, {"", "Missing: pg.txt\n"}}) {
+        const CommandRun run = runQuorle(data.folder(), {"sort", answer});
+        EXPECT_EQ(run.status, cli::kError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+    EXPECT_EQ(runQuorle(data.folder(), {"sort"}).status, cli::kError);
+
+    data.writeBytes("pgo.txt", "");
+    const CommandRun fault = runQuorle(data.folder(), {"sort", "o-1"});
+    EXPECT_EQ(fault.status, cli::kError);
+    EXPECT_NE(fault.err.find("pgo.txt"), std::string::npos);
+}
+
+TEST(SkeletonCommand, PrintsTheSkeletonAndTheMatchingSpellings)
+{
+    FixtureDataSet data;
+    const CommandRun found = runQuorle(data.folder(), {"skeleton", " KuvA "});
+    EXPECT_EQ(found.status, cli::kSuccess);
+    EXPECT_EQ(found.out, "skeleton\tkv\nrow\tkavi                \n");
+
+    const CommandRun capital = runQuorle(data.folder(), {"skeleton", "kTr"});
+    EXPECT_EQ(capital.status, cli::kSuccess);
+    EXPECT_EQ(capital.out, "skeleton\tktr\nrow\tkUTaro              \n");
+
+    const CommandRun missing = runQuorle(data.folder(), {"skeleton", "xa"});
+    EXPECT_EQ(missing.status, cli::kError);
+    EXPECT_EQ(missing.out, "skeleton\tx\n");
+    EXPECT_EQ(missing.err, "Missing: pgx.txt\n");
+}
+
+} // namespace
+} // namespace quorle
