@@ -1,6 +1,9 @@
 #include "ui/frmSpell.h"
 
 #include "platform/qt/qt_text.h"
+#include "ui/Countme.h"
+#include "ui/Display.h"
+#include "ui/frmHelp.h"
 #include "ui/guard.h"
 
 #include <QApplication>
@@ -267,19 +270,41 @@ void frmSpell::mnuQuit_Click()
     });
 }
 
+namespace {
+
+// Shows a window that may be hidden or behind others, with its contents.
+void bringForward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 // Shows the help window frmHelp.
 void frmSpell::mnuHelp_Click()
 {
+    if (!frmHelp_)
+        frmHelp_ = std::make_unique<frmHelp>(files_, programFolder());
+    bringForward(*frmHelp_);
 }
 
 // Shows the statistics window Countme.
 void frmSpell::mnuCount_Click()
 {
+    if (!Countme_)
+        Countme_ = std::make_unique<Countme>(files_, programFolder());
+    bringForward(*Countme_);
 }
 
 // Shows the viewer window Display.
 void frmSpell::mnuDisplay_Click()
 {
+    if (!Display_)
+        Display_ = std::make_unique<Display>(files_, programFolder(), nullptr, nullptr,
+                                             speller_->state.fieldStart);
+    bringForward(*Display_);
 }
 
 // Runs the page sorter in this window (the menu item stays disabled).

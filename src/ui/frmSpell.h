@@ -21,6 +21,10 @@ class QMenu;
 
 namespace quorle::ui {
 
+class Countme;
+class Display;
+class frmHelp;
+
 class frmSpell : public QMainWindow {
     Q_OBJECT
 
@@ -110,6 +114,11 @@ private:
     std::unique_ptr<QtLineTextBox> Text1Box_;
     std::unique_ptr<QtLineTextBox> Text2Box_;
     std::unique_ptr<Speller> speller_;
+    // The help and tool windows, each created at its first show; declared
+    // last so that they go before the files they read.
+    std::unique_ptr<frmHelp> frmHelp_;
+    std::unique_ptr<Countme> Countme_;
+    std::unique_ptr<Display> Display_;
 };
 
 } // namespace quorle::ui
