@@ -1,5 +1,6 @@
 #include "ui/frmSpell.h"
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
@@ -27,14 +28,16 @@ void place(QWidget* widget, int left, int top, int width, int height)
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
-// Faces are asked for by name; fontconfig serves a near one where the face is
-// missing (Gopika, Verdana).
 QFont layoutFont(const char* face, double points)
 {
-    QFont font(QString::fromLatin1(face));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
+    return fontByFace(face, points, true);
+}
+
+// The toolkit's default font of the form's era, for Text2 and Label3: it
+// keeps Label3's words within the label.
+QFont defaultFont()
+{
+    return fontByFace("MS Sans Serif", 8);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
@@ -129,6 +132,7 @@ void frmSpell::createControls()
     Text2 = new QLineEdit(inner);
     Text2->setObjectName(QStringLiteral("Text2"));
     place(Text2, 1920, 3600, 1332, 300);
+    Text2->setFont(defaultFont());
 
     Label1_3 = makeLabel(inner, "Label1_3", "Status");
     place(Label1_3, 3360, 3600, 1572, 252);
@@ -167,6 +171,7 @@ void frmSpell::createControls()
                        "--------------------------Click an entry to COPY it to the "
                        "Clipboard----------------");
     place(Label3, 240, 5400, 4932, 252);
+    Label3->setFont(defaultFont());
 
     setTabOrder(Text1_0, List1);
     setTabOrder(List1, Text2);

@@ -499,7 +499,7 @@ void TestFrmSpell::megabyteWordGivesAVerdict()
 }
 
 // With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set
-// before and after a check.
+// before and after a check, and with a word that is not found.
 void TestFrmSpell::screenshots()
 {
     const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
@@ -514,6 +514,9 @@ void TestFrmSpell::screenshots()
     QTest::keyClick(open.window.Text1_0, Qt::Key_Return);
     QTest::qWait(200);
     QVERIFY(open.window.grab().save(QDir(folder).filePath("main-after.png")));
+    open.check("kuvi");
+    QTest::qWait(200);
+    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-default.png")));
 }
 
 QTEST_MAIN(TestFrmSpell)
