@@ -1,10 +1,12 @@
 #include "ui/frmSpell.h"
 
 #include "platform/qt/qt_fonts.h"
+#include "engine/sorter.h"
 #include "platform/qt/qt_text.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
 #include "ui/frmHelp.h"
+#include "ui/frmSearch.h"
 #include "ui/guard.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -312,14 +315,85 @@ void frmSpell::mnuDisplay_Click()
     bringForward(*Display_);
 }
 
+namespace {
+
+// While the sorter yields, nothing may change List1 under it: the word box,
+// the lists and the menus take no input until the sort has ended, however it
+// ends. The window still repaints and shows the progress.
+class SortInputPause {
+public:
+    explicit SortInputPause(QMainWindow& window)
+        : window_(window), focus_(QApplication::focusWidget())
+    {
+        window_.centralWidget()->setEnabled(false);
+        window_.menuBar()->setEnabled(false);
+    }
+    ~SortInputPause()
+    {
+        window_.centralWidget()->setEnabled(true);
+        window_.menuBar()->setEnabled(true);
+        if (focus_)
+            focus_->setFocus();
+    }
+    SortInputPause(const SortInputPause&) = delete;
+    SortInputPause& operator=(const SortInputPause&) = delete;
+
+private:
+    QMainWindow& window_;
+    QPointer<QWidget> focus_;
+};
+
+// The sorter's toolkit: once the window has been closed during a yield, the
+// program is ending, and the sort ends with it instead of running on unseen.
+class SortToolkit final : public Toolkit {
+public:
+    SortToolkit(Toolkit& base, const QWidget& window) : base_(base), window_(window) {}
+    void messageBox(const std::string& text, const std::string& title) override
+    {
+        base_.messageBox(text, title);
+    }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override
+    {
+        shown_ = window_.isVisible();
+        return base_.inputBox(prompt, title, defaultText);
+    }
+    void yield() override
+    {
+        base_.yield();
+        if (shown_ && !window_.isVisible())
+            end(0);
+    }
+
+private:
+    Toolkit& base_;
+    const QWidget& window_;
+    bool shown_ = false;
+};
+
+} // namespace
+
 // Runs the page sorter in this window (the menu item stays disabled).
 void frmSpell::mnuSort_Click()
 {
+    guarded([&] {
+        const SortInputPause pause(*this);
+        SortToolkit toolkit(*toolkit_, *this);
+        PageSorter sorter(speller_->state, files_, toolkit, programFolder(), *List1Box_,
+                          *Text1Box_);
+        sorter.mnuSort_Click();
+    });
 }
 
 // Shows the skeleton search window frmSearch (the menu item stays disabled).
 void frmSpell::mnuSearch_Click()
 {
+    // A toolkit given to this window serves the search window too; otherwise
+    // its messages open over the search window.
+    if (!frmSearch_)
+        frmSearch_ = std::make_unique<frmSearch>(speller_->state, files_, programFolder(),
+                                                 nullptr, ownToolkit_ ? nullptr : toolkit_);
+    bringForward(*frmSearch_);
 }
 
 void frmSpell::closeEvent(QCloseEvent* event)

@@ -24,6 +24,7 @@ namespace quorle::ui {
 class Countme;
 class Display;
 class frmHelp;
+class frmSearch;
 
 class frmSpell : public QMainWindow {
     Q_OBJECT
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<frmHelp> frmHelp_;
     std::unique_ptr<Countme> Countme_;
     std::unique_ptr<Display> Display_;
+    std::unique_ptr<frmSearch> frmSearch_;
 };
 
 } // namespace quorle::ui
