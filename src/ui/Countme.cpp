@@ -19,6 +19,8 @@ Countme::Countme(TextFiles& files, std::string programFolder, QWidget* parent)
     List1->setGeometry(twips(360), twips(120), twips(2772), twips(1815));
     List1->setFont(fontByFace("Courier", 9.75));
     List1->setUniformItemSizes(true);
+    // A row wider than the list is clipped, not shortened with an ellipsis.
+    List1->setTextElideMode(Qt::ElideNone);
     List1Box_ = std::make_unique<QtListBox>(List1);
 
     Command1 = new QPushButton(QStringLiteral("Count"), this);

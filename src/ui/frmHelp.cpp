@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorle::ui {
 namespace {
 
@@ -82,10 +85,11 @@ ChartBox::ChartBox(std::vector<Row> rows, QWidget* parent) : QWidget(parent), ro
 void ChartBox::paintChart(QPainter& painter, const QSizeF& size) const
 {
     painter.save();
-    painter.scale(size.width() / kWidth, size.height() / chartHeight());
+    const qreal scaleY = size.height() / chartHeight();
+    painter.scale(size.width() / kWidth, scaleY);
 
     QFont letters(QStringLiteral("Lohit Gujarati"));
-    letters.setPixelSize(15);
+    letters.setPixelSize(17);
     QFont spellings;
     spellings.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                            QStringLiteral("DejaVu Serif")});
@@ -110,9 +114,12 @@ void ChartBox::paintChart(QPainter& painter, const QSizeF& size) const
                          Qt::AlignLeft | Qt::AlignVCenter, rows_[i].spellings);
     }
 
-    // One-pixel rules, kept one device pixel wide whatever the scale.
+    // Rules of one chart pixel, in whole device pixels so that they stay
+    // sharp (and never vanish) at any scale.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(cyan, 0));
+    QPen rule(cyan, std::max<qreal>(1, std::round(scaleY * painter.device()->devicePixelRatioF())));
+    rule.setCosmetic(true);
+    painter.setPen(rule);
     for (std::size_t i = 0; i <= rows_.size(); ++i) {
         const qreal y = static_cast<qreal>(i) * kRowPitch;
         painter.drawLine(QPointF(0, y), QPointF(kWidth, y));
