@@ -2,6 +2,7 @@
 // main window's menu that shows them and the help window, once each.
 #include "platform/clipboard.h"
 #include "platform/printer.h"
+#include "platform/qt/printer_choice.h"
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
@@ -13,11 +14,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using quorle::HeadlessToolkit;
@@ -148,6 +152,30 @@ private slots:
         QCOMPARE(trace.size(), std::size_t(3 + 3 * 6 + 1));
         QCOMPARE(trace[2], std::string("text\tt      page  1"));
         QCOMPARE(trace.back(), std::string("end"));
+    }
+
+    void withoutAPrinterPrintSavesAPdf()
+    {
+        if (quorle::systemPrinterAvailable())
+            QSKIP("this system has a printer");
+        ViewerData v;
+        Viewer window(v.files, v.data.folder(), nullptr, &v.toolkit);
+        window.show();
+        const QString pdf = QDir(QString::fromStdString(v.data.folder())).filePath("listing.pdf");
+        QString dialogTitle;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialogTitle = dialog->windowTitle();
+            dialog->selectFile(pdf);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window.Text1->setText(QStringLiteral("t"));
+        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        QVERIFY(dialogTitle.contains(QStringLiteral("PDF")));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
     }
 
     void menuShowsEachWindowOnceAndKeepsItsContents()
