@@ -2,9 +2,6 @@
 
 #include "platform/controls.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace quorle {
 namespace {
 
@@ -130,14 +127,6 @@ LetterRanks letterRanks(std::string_view entry)
             return result;
         }
     }
-}
-
-int compareRanks(const LetterRanks& a, const LetterRanks& b)
-{
-    // The walk stops after reading pair `stop` and compares the pairs before it.
-    const int stop = std::min({int{a.lands}, int{b.lands}, int{std::max(a.reaches, b.reaches)}});
-    const int order = std::memcmp(a.ranks.data(), b.ranks.data(), static_cast<std::size_t>(stop - 1));
-    return (order > 0) - (order < 0);
 }
 
 } // namespace quorle

@@ -5,7 +5,9 @@
 // anything that is no unit: a blank, an unlisted character, the end of a text.
 #include "engine/working_state.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +55,14 @@ struct LetterRanks {
 };
 
 LetterRanks letterRanks(std::string_view entry);
-int compareRanks(const LetterRanks& a, const LetterRanks& b);
+
+// Inline: a sort calls it about n*n/2 times.
+inline int compareRanks(const LetterRanks& a, const LetterRanks& b)
+{
+    // The walk stops after reading pair `stop` and compares the pairs before it.
+    const int stop = std::min({int{a.lands}, int{b.lands}, int{std::max(a.reaches, b.reaches)}});
+    const int order = std::memcmp(a.ranks.data(), b.ranks.data(), static_cast<std::size_t>(stop - 1));
+    return (order > 0) - (order < 0);
+}
 
 } // namespace quorle

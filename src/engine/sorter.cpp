@@ -63,27 +63,44 @@ void PageSorter::mysort()
     if (n > std::numeric_limits<std::int16_t>::max())
         throw RunTimeError("Overflow", "");
 
-    ranks_.clear();
-    ranks_.reserve(static_cast<std::size_t>(n));
-    for (int index = 0; index < n; ++index)
-        ranks_.push_back(letterRanks(List1_.item(index)));
+    Sorting& sorting = sorting_;
+    sorting = {};
+    const auto size = static_cast<std::size_t>(n);
+    sorting.entries.reserve(size);
+    sorting.ranks.reserve(size);
+    for (int index = 0; index < n; ++index) {
+        sorting.entries.push_back(List1_.item(index));
+        sorting.ranks.push_back(letterRanks(sorting.entries.back()));
+        sorting.order.push_back(index);
+    }
+    sorting.changed.assign(size, 0);
+    sortRunning_ = true;
+    struct EndOfRun {
+        PageSorter& sorter;
+        ~EndOfRun()
+        {
+            sorter.sortRunning_ = false;
+            sorter.sorting_ = {};
+        }
+    } endOfRun{*this};
 
     int lastOrder = 0;
     for (int i = 0; i < n; ++i) {
+        writeChangedEntries();
         toolkit_.yield();
-        if (List1_.count() != n) {
-            ranks_.clear();
+        if (List1_.count() != n)
             return;
-        }
+        const auto& ranks = sorting.ranks;
+        const auto& order = sorting.order;
         for (int j = i + 1; j < n; ++j) {
-            lastOrder = compareRanks(ranks_[static_cast<std::size_t>(i)],
-                                     ranks_[static_cast<std::size_t>(j)]);
+            lastOrder = compareRanks(ranks[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])],
+                                     ranks[static_cast<std::size_t>(order[static_cast<std::size_t>(j)])]);
             if (lastOrder == 1)
                 swap(i, j);
         }
         Text1_0_.setText(" " + std::to_string(i));
     }
-    ranks_.clear();
+    writeChangedEntries();
 
     // The walks leave the last text examined in the working state; walk the
     // last compared pair once more so that it holds the same.
@@ -97,11 +114,30 @@ void PageSorter::mysort()
 
 void PageSorter::swap(int i, int j)
 {
-    const std::string kept = List1_.item(i);
-    List1_.setItem(i, List1_.item(j));
-    List1_.setItem(j, kept);
-    if (!ranks_.empty())
-        std::swap(ranks_[static_cast<std::size_t>(i)], ranks_[static_cast<std::size_t>(j)]);
+    if (!sortRunning_) {
+        const std::string kept = List1_.item(i);
+        List1_.setItem(i, List1_.item(j));
+        List1_.setItem(j, kept);
+        return;
+    }
+    std::swap(sorting_.order[static_cast<std::size_t>(i)], sorting_.order[static_cast<std::size_t>(j)]);
+    for (const int position : {i, j}) {
+        char& changed = sorting_.changed[static_cast<std::size_t>(position)];
+        if (!changed) {
+            changed = 1;
+            sorting_.changedPositions.push_back(position);
+        }
+    }
+}
+
+void PageSorter::writeChangedEntries()
+{
+    for (const int position : sorting_.changedPositions) {
+        const auto at = static_cast<std::size_t>(position);
+        List1_.setItem(position, sorting_.entries[static_cast<std::size_t>(sorting_.order[at])]);
+        sorting_.changed[at] = 0;
+    }
+    sorting_.changedPositions.clear();
 }
 
 } // namespace quorle

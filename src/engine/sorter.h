@@ -34,14 +34,18 @@ public:
     // The exchange sort: for each pass i, entry i is compared with every later
     // entry j and exchanged with it when it comes after it. Ties stay where
     // they are. Yields at the start of each pass and writes " <i>" into the
-    // word box after it. Each entry's ranks are computed once up front
-    // (the walk of compare() gives the same result on them); the entries
-    // themselves stay in List1 and every exchange writes both back. A list
-    // whose item count changes during a yield is no longer this sort's: the
-    // sort stops there.
+    // word box after it.
+    //
+    // The sort makes about n*n/4 exchanges on a page in no particular order,
+    // so it works on a copy: each entry's ranks are computed once (the walk
+    // of compare() gives the same result on them) and the exchanges move
+    // positions in a permutation. Before each yield, and at the end, List1
+    // gets the entries whose positions changed, so it holds the sort's
+    // current order whenever other events run. A list whose item count
+    // changes during a yield is no longer this sort's: the sort stops there.
     void mysort();
 
-    // Exchanges entries i and j of List1 (and their ranks during a sort).
+    // Exchanges entries i and j: in List1, or in the running sort's order.
     void swap(int i, int j);
 
 private:
@@ -51,7 +55,18 @@ private:
     std::string programFolder_;
     ListBox& List1_;
     TextBox& Text1_0_;
-    std::vector<LetterRanks> ranks_; // by List1 position while a sort runs
+    // The running sort: its copy of the entries and their ranks, the entry
+    // at each position, and the positions List1 has yet to be told about.
+    struct Sorting {
+        std::vector<std::string> entries;
+        std::vector<LetterRanks> ranks;
+        std::vector<int> order;
+        std::vector<char> changed;
+        std::vector<int> changedPositions;
+    };
+    void writeChangedEntries();
+    Sorting sorting_;
+    bool sortRunning_ = false;
 };
 
 // The answer's page file: its path, or the name of the missing file in

@@ -157,6 +157,10 @@ void frmSpell::createControls()
     List1->setObjectName(QStringLiteral("List1"));
     place(List1, 240, 4320, 2800, 780);
     List1->setFont(layoutFont("Verdana", 9.75));
+    // One line of one font per item. Without this, every changed item makes
+    // the view measure all items again: 85 ms a pass for a sorted page of
+    // 20,000 entries.
+    List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     List2 = new QListWidget(inner);

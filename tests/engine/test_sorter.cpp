@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace quorle {
@@ -144,10 +145,11 @@ TEST(PageSorter, StopsWhenTheListChangesUnderIt)
 
 // The exchange sort as written: every comparison walks both entries of the
 // list, every exchange goes through the list.
-void exchangeSort(WorkingState& state, MemoryListBox& list)
+void exchangeSort(WorkingState& state, MemoryListBox& list, const std::function<void()>& yield)
 {
     const int n = list.count();
     for (int i = 0; i < n; ++i) {
+        yield();
         for (int j = i + 1; j < n; ++j) {
             if (compare(state, list, i, j) == 1) {
                 const std::string kept = list.item(i);
@@ -178,10 +180,22 @@ TEST(PageSorter, GivesExactlyTheOrderOfTheExchangeSort)
         rig.List1.addItem(entry);
         reference.addItem(entry);
     }
+    // The list as other events would see it, every 50 passes.
+    std::vector<Items> seen, expected;
+    rig.toolkit.onYield = [&] {
+        if (rig.toolkit.yields % 50 == 1)
+            seen.push_back(rig.List1.items());
+    };
     rig.sorter.mysort();
     WorkingState referenceState;
-    exchangeSort(referenceState, reference);
+    int passes = 0;
+    exchangeSort(referenceState, reference, [&] {
+        if (++passes % 50 == 1)
+            expected.push_back(reference.items());
+    });
 
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_TRUE(seen == expected);
     EXPECT_EQ(rig.List1.items(), reference.items());
     EXPECT_EQ(rig.Text1_0.text(), " 499");
     EXPECT_EQ(rig.state.firstOne, referenceState.firstOne);
