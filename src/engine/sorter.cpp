@@ -84,9 +84,14 @@ void PageSorter::mysort()
         }
     } endOfRun{*this};
 
+    using Clock = std::chrono::steady_clock;
+    auto lastWrite = Clock::now();
     int lastOrder = 0;
     for (int i = 0; i < n; ++i) {
-        writeChangedEntries();
+        if (Clock::now() - lastWrite >= refreshInterval_) {
+            writeChangedEntries();
+            lastWrite = Clock::now();
+        }
         toolkit_.yield();
         if (List1_.count() != n)
             return;

@@ -5,6 +5,7 @@
 #include "engine/letter_order.h"
 #include "engine/working_state.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,17 @@ public:
     // The sort makes about n*n/4 exchanges on a page in no particular order,
     // so it works on a copy: each entry's ranks are computed once (the walk
     // of compare() gives the same result on them) and the exchanges move
-    // positions in a permutation. Before each yield, and at the end, List1
-    // gets the entries whose positions changed, so it holds the sort's
-    // current order whenever other events run. A list whose item count
-    // changes during a yield is no longer this sort's: the sort stops there.
+    // positions in a permutation. List1 gets the entries whose positions
+    // changed before a yield once the refresh interval has passed since it
+    // was last written, and at the end: a list widget takes about a quarter
+    // of a microsecond per item written, which on a large page would cost
+    // more than the sort itself. Between refreshes List1 holds an earlier
+    // order of the same entries. A list whose item count changes during a
+    // yield is no longer this sort's: the sort stops there.
     void mysort();
+
+    // Zero writes List1 before every yield.
+    void setRefreshInterval(std::chrono::milliseconds interval) { refreshInterval_ = interval; }
 
     // Exchanges entries i and j: in List1, or in the running sort's order.
     void swap(int i, int j);
@@ -67,6 +74,7 @@ private:
     void writeChangedEntries();
     Sorting sorting_;
     bool sortRunning_ = false;
+    std::chrono::milliseconds refreshInterval_{100};
 };
 
 // The answer's page file: its path, or the name of the missing file in

@@ -14,6 +14,11 @@ struct KeyCase {
     int ambiguous;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << '"' << c.word << '"';
+}
+
 class KeyExamples : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyExamples, KeyAndAmbiguity)
@@ -59,6 +64,11 @@ struct LabelCase {
     const char* code;
     const char* label;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* out)
+{
+    *out << '"' << c.code << '"';
+}
 
 class LabelExamples : public ::testing::TestWithParam<LabelCase> {};
 

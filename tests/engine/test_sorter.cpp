@@ -25,6 +25,9 @@ struct SorterRig {
     MemoryTextBox Text1_0{"kamal"};
     PageSorter sorter{state, files, toolkit, data.folder(), List1, Text1_0};
 
+    // The list as other events see it is checked at every yield.
+    SorterRig() { sorter.setRefreshInterval(std::chrono::milliseconds(0)); }
+
     bool sortWith(const std::string& answer)
     {
         toolkit.answers.push_back(answer);
@@ -125,6 +128,19 @@ TEST(PageSorter, ShowsProgressAtEachYield)
     rig.sorter.mysort();
     EXPECT_EQ(progress, (Items{"kamal|m", " 0|a", " 1|a", " 2|a"}));
     EXPECT_EQ(rig.Text1_0.text(), " 3");
+}
+
+TEST(PageSorter, BetweenRefreshesTheListHoldsAnEarlierOrder)
+{
+    SorterRig rig;
+    rig.sorter.setRefreshInterval(std::chrono::hours(1));
+    for (const char* entry : {"m", "k", "g", "a"})
+        rig.List1.addItem(entry);
+    std::vector<Items> seen;
+    rig.toolkit.onYield = [&] { seen.push_back(rig.List1.items()); };
+    rig.sorter.mysort();
+    EXPECT_EQ(seen, std::vector<Items>(4, Items{"m", "k", "g", "a"}));
+    EXPECT_EQ(rig.List1.items(), (Items{"a", "k", "g", "m"}));
 }
 
 TEST(PageSorter, StopsWhenTheListChangesUnderIt)
