@@ -1,29 +1,16 @@
 #include "cli/cli.h"
 #include "support/fixture_data_set.h"
+#include "support/run_command.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace quorle {
 namespace {
 
+using testing::CommandRun;
 using testing::FixtureDataSet;
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun runQuorle(const std::string& folder, std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), {"--data-dir", folder});
-    std::ostringstream out, err;
-    const cli::Options options = cli::parseOptions(arguments);
-    const int status = cli::runCommand(options, *options.dataDir, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::runQuorle;
 
 TEST(CheckCommand, PrintsWordKeyStatusAndRows)
 {
