@@ -6,6 +6,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/message_box_watch.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
 
@@ -23,6 +24,7 @@ using quorle::toQString;
 using quorle::twips;
 using quorle::WorkingState;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::MessageBoxWatch;
 using quorle::ui::frmSearch;
 using quorle::ui::frmSpell;
 
@@ -78,26 +80,6 @@ struct MainWindow {
     FixtureDataSet data;
     HeadlessToolkit toolkit;
     frmSpell window;
-};
-
-// Dismisses every message box that opens and keeps its text.
-class MessageBoxWatch final : public QObject {
-public:
-    MessageBoxWatch() { qApp->installEventFilter(this); }
-    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(object)) {
-                texts << box->text();
-                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-    QStringList texts;
 };
 
 QString screenshotFolder()

@@ -6,6 +6,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/message_box_watch.h"
 #include "ui/frmSpell.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ using quorle::toQColor;
 using quorle::toQString;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::MessageBoxWatch;
 using quorle::ui::frmSpell;
 
 namespace {
@@ -80,28 +82,6 @@ struct OpenWindow {
     HeadlessToolkit toolkit;
     MemoryClipboard clipboard;
     frmSpell window;
-};
-
-// Counts the message boxes that open and dismisses each one.
-class MessageBoxWatch final : public QObject {
-public:
-    MessageBoxWatch() { qApp->installEventFilter(this); }
-    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(object)) {
-                ++seen;
-                texts << box->text();
-                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-    int seen = 0;
-    QStringList texts;
 };
 
 } // namespace
@@ -399,7 +379,7 @@ void TestFrmSpell::quitEndsWithoutMessage()
     open.window.mnuQuit->trigger();
     QVERIFY(!open.window.isVisible());
     QVERIFY(!other.isVisible());
-    QCOMPARE(watch.seen, 0);
+    QCOMPARE(watch.texts.size(), 0);
     QVERIFY(open.toolkit.messages.empty());
 }
 
@@ -420,7 +400,7 @@ void TestFrmSpell::unreadablePageIsReportedAndEnds()
     open.data.remove("pgk.txt");
     MessageBoxWatch watch;
     open.check("kavi");
-    QCOMPARE(watch.seen, 1);
+    QCOMPARE(watch.texts.size(), 1);
     QVERIFY(watch.texts.front().contains(QString::fromStdString(open.data.path("pgk.txt"))));
     QVERIFY(!open.window.isVisible());
 }
