@@ -330,8 +330,9 @@ HELP = [
         "in it is uncertain.",
     ]),
     ("B", [
-        "Quorle -- Gujarati spell-checker",
-        "Choose General or Tavrin to read a help topic.",
+        # Short lines: the topic buttons stand to the right of this heading.
+        "Quorle help",
+        "Choose a topic:",
     ]),
     ("C", [
         "Checking a word",
