@@ -78,25 +78,6 @@ bool systemPrinterAvailable()
 
 namespace {
 
-class SystemPrinter final : public Printer {
-public:
-    explicit SystemPrinter(const QPrinterInfo& info)
-        : device_(info, QPrinter::HighResolution), printer_(device_, fromQString(info.printerName()))
-    {
-        device_.setFullPage(false);
-        device_.setDocName(QStringLiteral("Quorle"));
-    }
-    void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
-    void setPosition(double x, double y) override { printer_.setPosition(x, y); }
-    void print(const std::string& text) override { printer_.print(text); }
-    void newPage() override { printer_.newPage(); }
-    void endDoc() override { printer_.endDoc(); }
-
-private:
-    QPrinter device_;
-    QtPrinter printer_;
-};
-
 // The command line has no application object; fonts need a GUI one.
 std::unique_ptr<QGuiApplication> guiApplicationIfNone()
 {
@@ -110,17 +91,20 @@ std::unique_ptr<QGuiApplication> guiApplicationIfNone()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-class PdfPrinter final : public Printer {
+// A QtPrinter that owns its paint device (and, where needed, the GUI
+// application that its fonts need), so the factories can hand out one object.
+template <class Device>
+class DevicePrinter final : public Printer {
 public:
-    explicit PdfPrinter(const std::string& path)
-        : application_(guiApplicationIfNone()), device_(QString::fromLocal8Bit(path.c_str())),
-          printer_(device_, path)
+    template <class... DeviceArguments>
+    DevicePrinter(std::unique_ptr<QGuiApplication> application, const std::string& deviceName,
+                  DeviceArguments&&... arguments)
+        : application_(std::move(application)),
+          device_(std::forward<DeviceArguments>(arguments)...), printer_(device_, deviceName)
     {
-        device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(0, 0, 0, 0)));
-        device_.setCreator(QStringLiteral("Quorle"));
-        device_.setTitle(QStringLiteral("Quorle page listing"));
     }
+    Device& device() { return device_; }
+
     void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
     void setPosition(double x, double y) override { printer_.setPosition(x, y); }
     void print(const std::string& text) override { printer_.print(text); }
@@ -129,7 +113,7 @@ public:
 
 private:
     std::unique_ptr<QGuiApplication> application_;
-    QPdfWriter device_;
+    Device device_;
     QtPrinter printer_;
 };
 
@@ -144,12 +128,23 @@ std::unique_ptr<Printer> makeSystemPrinter()
             return nullptr;
         info = printers.front();
     }
-    return std::make_unique<SystemPrinter>(info);
+    auto printer = std::make_unique<DevicePrinter<QPrinter>>(
+        nullptr, fromQString(info.printerName()), info, QPrinter::HighResolution);
+    printer->device().setFullPage(false);
+    printer->device().setDocName(QStringLiteral("Quorle"));
+    return printer;
 }
 
 std::unique_ptr<Printer> makePdfPrinter(const std::string& path)
 {
-    return std::make_unique<PdfPrinter>(path);
+    auto printer = std::make_unique<DevicePrinter<QPdfWriter>>(
+        guiApplicationIfNone(), path, QString::fromLocal8Bit(path.c_str()));
+    QPdfWriter& pdf = printer->device();
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0)));
+    pdf.setCreator(QStringLiteral("Quorle"));
+    pdf.setTitle(QStringLiteral("Quorle page listing"));
+    return printer;
 }
 
 } // namespace quorle
