@@ -57,13 +57,12 @@ bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
     const std::string skeleton = makeKey101(state, typed);
     Text2.setText(skeleton);
 
-    const std::string first = skeleton.substr(0, 1);
-    const auto letter = first.empty() ? std::nullopt : pageLetterOf(first.front());
-    if (!letter) {
-        toolkit.messageBox(pageFileName(first), "Missing");
+    const auto name = pageFileNameFor(skeleton);
+    if (!name) {
+        toolkit.messageBox(pageFileName(skeleton.substr(0, 1)), "Missing");
         return false;
     }
-    SequentialFile page(files, pathInFolder(programFolder, pageFileName(std::string_view(&*letter, 1))));
+    SequentialFile page(files, pathInFolder(programFolder, *name));
     page.readLine(); // the header line is never listed
     List1.clear();
     while (!page.atEnd()) {

@@ -15,12 +15,10 @@ namespace quorle {
 SortRequest parseSortAnswer(const std::string& programFolder, const std::string& answer)
 {
     SortRequest request;
-    const std::string first = answer.substr(0, 1);
-    const auto letter = first.empty() ? std::nullopt : pageLetterOf(first.front());
-    if (letter)
-        request.path = pathInFolder(programFolder, pageFileName(std::string_view(&*letter, 1)));
+    if (const auto name = pageFileNameFor(answer))
+        request.path = pathInFolder(programFolder, *name);
     else
-        request.missingName = pageFileName(first);
+        request.missingName = pageFileName(answer.substr(0, 1));
     request.column = answer.size() >= 3 && answer[2] == '1' ? 1 : 21;
     return request;
 }

@@ -85,10 +85,10 @@ Verdict Speller::checkWord(const std::string& wordBoxText)
     state.currentKey = makekey(state.currentWord);
 
     // A key whose first character has no page file is simply not found.
-    const auto letter = pageLetterOf(state.currentKey.front());
+    const auto name = pageFileNameFor(state.currentKey);
     std::int16_t found = 0;
-    if (letter) {
-        state.pageName = "/" + pageFileName(std::string_view(&*letter, 1));
+    if (name) {
+        state.pageName = "/" + *name;
         state.pagePath = programFolder_ + state.pageName;
         found = searchDB(state.currentKey);
     } else {

@@ -18,6 +18,14 @@ std::optional<char> pageLetterOf(char c)
     return small;
 }
 
+std::optional<std::string> pageFileNameFor(std::string_view text)
+{
+    const auto letter = text.empty() ? std::nullopt : pageLetterOf(text.front());
+    if (!letter)
+        return std::nullopt;
+    return pageFileName(std::string_view(&*letter, 1));
+}
+
 std::string pathInFolder(const std::string& folder, std::string_view name)
 {
     std::string path = folder;

@@ -21,6 +21,11 @@ std::string pageFileName(std::string_view letter);
 // case-sensitive here, so the name is always built from the small letter.
 std::optional<char> pageLetterOf(char c);
 
+// The page file that the first character of `text` names: "pg" + its page
+// letter + ".txt", or nothing when `text` is empty or begins with no page
+// letter or capital of one.
+std::optional<std::string> pageFileNameFor(std::string_view text);
+
 // folder + "/" + name.
 std::string pathInFolder(const std::string& folder, std::string_view name);
 

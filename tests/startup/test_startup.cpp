@@ -194,6 +194,10 @@ TEST(DataSetNames, PageLetterFolding)
     EXPECT_EQ(pageLetterOf('/'), std::nullopt);
     EXPECT_EQ(pageLetterOf('\0'), std::nullopt);
     EXPECT_EQ(pageLetterOf('\xC1'), std::nullopt);
+    EXPECT_EQ(pageFileNameFor("TArA"), "pgt.txt");
+    EXPECT_EQ(pageFileNameFor("k"), "pgk.txt");
+    EXPECT_EQ(pageFileNameFor("xk"), std::nullopt);
+    EXPECT_EQ(pageFileNameFor(""), std::nullopt);
 }
 
 TEST(ProgramFolder, DataDirThenExecutableFolderThenInstalledLayout)
