@@ -4,26 +4,56 @@
 #include "platform/run_time_error.h"
 #include "startup/startup.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace quorle::cli {
 
-Context::Context(std::string folder, bool rawBytes, std::ostream& out, std::ostream& err)
-    : programFolder(std::move(folder)), raw(rawBytes),
-      speller(files, programFolder, ResultLists{List1, List2, List3}), out_(out), err_(err)
+namespace {
+
+// Start-up's messages go to stderr as they are shown.
+HeadlessToolkit& reportingTo(HeadlessToolkit& toolkit, Context& context)
 {
-    toolkit.onMessage = [this](const HeadlessToolkit::Message& message) {
-        error(message.title + ": " + message.text);
+    toolkit.onMessage = [&context](const HeadlessToolkit::Message& message) {
+        context.error(message.title + ": " + message.text);
     };
+    return toolkit;
 }
+
+} // namespace
+
+Context::Context(DataSet data, bool rawBytes, std::ostream& out, std::ostream& err)
+    : dataSet(std::move(data)), raw(rawBytes), out_(out), err_(err),
+      startup(runStartup(files, reportingTo(toolkit, *this), dataSet)),
+      speller(files, dataSet, startup)
+{
+}
+
+namespace {
+
+// Control characters would let a word write lines or columns of its own.
+void refuseControlCharacters(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F || (cp1252::toUnicode(byte) >= 0x80 && cp1252::toUnicode(byte) < 0xA0))
+            throw UsageError{"argument holds a control character (code " + std::to_string(byte) +
+                             ") at character " + std::to_string(i + 1)};
+    }
+}
+
+} // namespace
 
 std::string Context::text(const std::string& argument) const
 {
-    if (raw)
+    if (raw) {
+        refuseControlCharacters(argument);
         return argument;
+    }
     auto converted = cp1252::fromUtf8(argument);
     if (!converted)
-        throw UsageError{"argument is not UTF-8 text in code page 1252: " + argument};
+        throw UsageError{"argument is not UTF-8 text in code page 1252"};
+    refuseControlCharacters(*converted);
     return *converted;
 }
 
@@ -55,29 +85,17 @@ int checkCommand(Context& context, const std::vector<std::string>& args)
         throw UsageError{"check needs at least one WORD"};
     int status = kSuccess;
     for (const std::string& argument : args) {
-        const std::string word = context.text(argument);
-        context.Text1_0.setText(word);
-        const Verdict verdict = context.speller.checkWord(word);
-        const VerdictStyle style = verdictStyle(verdict);
-        context.Text2.setBackColour(style.colour);
-        context.Text2.setText(std::string(style.text));
-        if (verdict != Verdict::Exact)
+        const CheckResult result = context.speller.check(context.text(argument));
+        if (result.verdict != Verdict::Exact)
             status = kNotFound;
-
-        const WorkingState& state = context.speller.state;
-        context.writeLine("word\t" + state.currentWord);
-        context.writeLine("key\t" + state.currentKey);
-        std::string_view status_text = style.text;
-        status_text.remove_prefix(std::min<std::size_t>(3, status_text.size()));
-        context.writeLine("status\t" + std::string(verdict == Verdict::Cleared ? "" : status_text));
-        const int rows = std::max({context.List1.count(), context.List2.count(), context.List3.count()});
-        for (int row = 0; row < rows; ++row) {
-            auto itemOrEmpty = [row](const MemoryListBox& list) {
-                return row < list.count() ? list.item(row) : std::string();
-            };
-            context.writeLine("row\t" + itemOrEmpty(context.List1) + '\t' +
-                              itemOrEmpty(context.List2) + '\t' + itemOrEmpty(context.List3));
-        }
+        context.writeLine("word\t" + result.word);
+        context.writeLine("key\t" + result.key);
+        context.writeLine("status\t" + std::string(verdictText(result.verdict)));
+        for (const ResultRow& row : result.rows)
+            context.writeLine("row\t" + row.spelling + '\t' + row.gujarati + '\t' + row.label);
+        // A word not found is shown as its key, in the spellings' column.
+        if (result.verdict == Verdict::Default || result.verdict == Verdict::Fine)
+            context.writeLine("row\t" + result.key + "\t\t");
     }
     return status;
 }
@@ -103,7 +121,7 @@ Options parseOptions(const std::vector<std::string>& arguments)
         } else if (argument == "--") {
             ++i;
             break;
-        } else if (argument.starts_with("--")) {
+        } else if (argument.starts_with("-") && argument != "-") {
             throw UsageError{"unknown option " + argument};
         } else {
             break;
@@ -132,8 +150,7 @@ void printUsage(std::ostream& out)
     out << "\nExit status: 0 success, 1 a checked word is not in the dictionary, 2 an error.\n";
 }
 
-int runCommand(const Options& options, const std::string& programFolder, std::ostream& out,
-               std::ostream& err)
+int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out, std::ostream& err)
 {
     const std::string& name = options.command.front();
     const Command* command = nullptr;
@@ -145,10 +162,20 @@ int runCommand(const Options& options, const std::string& programFolder, std::os
         err << "quorle: unknown command " << name << " (see --help)\n";
         return kError;
     }
-    Context context(programFolder, options.raw, out, err);
+    // Errors before the context exists are written as the context would.
+    auto report = [&](std::string_view message) {
+        err << (options.raw ? std::string(message) : cp1252::toUtf8(message)) << '\n';
+    };
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(dataSet.folder(), folderError)) {
+        const std::string reason = folderError ? folderError.message()
+                                   : std::filesystem::exists(dataSet.folder()) ? "not a folder"
+                                                                              : "no such folder";
+        report("quorle: data folder " + dataSet.folder() + ": " + reason);
+        return kError;
+    }
     try {
-        context.introduction =
-            runStartup(context.files, context.toolkit, programFolder, context.speller.state);
+        Context context(dataSet, options.raw, out, err);
         const std::vector<std::string> args(options.command.begin() + 1, options.command.end());
         const int status = command->run(context, args);
         out.flush();
@@ -156,10 +183,10 @@ int runCommand(const Options& options, const std::string& programFolder, std::os
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const RunTimeError& error) {
-        context.error("quorle: run-time error: " + std::string(error.what()));
+        report("quorle: run-time error: " + std::string(error.what()));
         return kError;
     } catch (const UsageError& error) {
-        context.error("quorle: " + error.message);
+        report("quorle: " + error.message);
         return kError;
     }
 }

@@ -3,6 +3,7 @@
 // the controls kept in memory and results written as tab-separated lines.
 #include "engine/speller.h"
 #include "platform/controls.h"
+#include "startup/startup.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 
@@ -28,7 +29,9 @@ struct UsageError {
 
 class Context {
 public:
-    Context(std::string programFolder, bool raw, std::ostream& out, std::ostream& err);
+    // Runs start-up: a missing page file ends the run (ProgramEnd) after its
+    // message; a fault of the data set throws RunTimeError.
+    Context(DataSet dataSet, bool raw, std::ostream& out, std::ostream& err);
 
     // A command argument as 8-bit text: bytes as given with --raw, else UTF-8
     // converted to code page 1252. Throws UsageError for other characters.
@@ -39,23 +42,21 @@ public:
     void write(std::string_view text);
     void error(std::string_view message);
 
-    const std::string programFolder;
+    const DataSet dataSet;
     const bool raw;
-
-    DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    // The main window's controls.
-    MemoryListBox List1;
-    MemoryListBox List2;
-    MemoryListBox List3;
-    MemoryTextBox Text1_0{" "};
-    MemoryTextBox Text2{" ", 0xE0E0E0};
-    Speller speller;
-    std::string introduction;
 
 private:
     std::ostream& out_;
     std::ostream& err_;
+
+public:
+    DiskTextFiles files;
+    HeadlessToolkit toolkit;
+    const StartupResult startup;
+    Speller speller;
+    // The main window's list and word box, which the sorter works on.
+    MemoryListBox List1;
+    MemoryTextBox Text1_0{" "};
 };
 
 using CommandFunction = int (*)(Context& context, const std::vector<std::string>& args);
@@ -85,7 +86,7 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& arguments);
 
 // Runs a command with start-up first; reports errors on `err`.
-int runCommand(const Options& options, const std::string& programFolder, std::ostream& out,
+int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out,
                std::ostream& err);
 void printUsage(std::ostream& out);
 

@@ -2,16 +2,30 @@
 
 #include "engine/skeleton.h"
 #include "engine/sorter.h"
+#include "startup/data_set.h"
 
 namespace quorle::cli {
+namespace {
+
+// The first character must name a page file; say which ones do.
+void requirePageFor(std::string_view text, std::string_view what)
+{
+    if (!pageFileNameFor(trimBlanks(text)))
+        throw UsageError{"\"" + std::string(text) + "\" names no page file: " + std::string(what) +
+                         " must begin with one of the page letters " + std::string(kPageLetters) +
+                         " (or a capital of one)"};
+}
+
+} // namespace
 
 int sortCommand(Context& context, const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         throw UsageError{"sort needs one ANSWER, such as a-1"};
-    context.toolkit.answers.push_back(context.text(args.front()));
-    PageSorter sorter(context.speller.state, context.files, context.toolkit, context.programFolder,
-                      context.List1, context.Text1_0);
+    const std::string answer = context.text(args.front());
+    requirePageFor(answer.substr(0, 1), "the answer");
+    context.toolkit.answers.push_back(answer);
+    PageSorter sorter = context.speller.sorter(context.toolkit, context.List1, context.Text1_0);
     if (!sorter.mnuSort_Click())
         return kError;
     for (const std::string& entry : context.List1.items())
@@ -27,9 +41,9 @@ int skeletonCommand(Context& context, const std::vector<std::string>& args)
     // The search window's own controls.
     MemoryListBox List1;
     MemoryTextBox Text2{"Text2"};
-    const bool searched = searchSkeleton(context.speller.state, context.files, context.toolkit,
-                                         context.programFolder, context.text(args.front()), List1,
-                                         Text2);
+    const std::string word = context.text(args.front());
+    requirePageFor(word, "the word");
+    const bool searched = context.speller.searchSkeleton(context.toolkit, word, List1, Text2);
     context.writeLine("skeleton\t" + Text2.text());
     if (!searched)
         return kError;

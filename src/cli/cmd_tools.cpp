@@ -31,8 +31,10 @@ int helpCommand(Context& context, const std::vector<std::string>& args)
     const std::string letter = args.size() == 1 ? context.text(args[0]) : std::string();
     if (letter.size() != 1)
         throw UsageError{"help needs one LETTER"};
-    context.write(readHelpSection(context.files, pathInFolder(context.programFolder, kHelpFileName),
-                                  letter.front()));
+    const auto section = findHelpSection(context.files, context.dataSet.helpPath(), letter.front());
+    if (!section)
+        throw UsageError{"the help text file holds no section \"" + letter + "\""};
+    context.write(*section);
     return kSuccess;
 }
 
@@ -41,7 +43,7 @@ int countCommand(Context& context, const std::vector<std::string>& args)
     if (!args.empty())
         throw UsageError{"count takes no arguments"};
     MemoryListBox List1;
-    countReport(context.files, context.programFolder, List1);
+    countReport(context.files, context.dataSet, List1);
     for (const std::string& row : List1.items())
         context.writeLine(row);
     return kSuccess;
@@ -53,8 +55,8 @@ int showCommand(Context& context, const std::vector<std::string>& args)
         throw UsageError{"show needs one ENTRY"};
     MemoryTextBox Text1(context.text(args[0]));
     MemoryTextBox Text2(" \r\n");
-    PageViewer viewer(context.files, context.programFolder, context.toolkit, Text1, Text2,
-                      context.speller.state.fieldStart);
+    PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
+                      context.startup.fieldStart);
     const ViewerOutcome outcome = viewer.show();
     if (outcome == ViewerOutcome::Done)
         context.write(Text2.text());
@@ -72,8 +74,8 @@ int printCommand(Context& context, const std::vector<std::string>& args)
 
     MemoryTextBox Text1(context.text(args[0]));
     MemoryTextBox Text2(" \r\n");
-    PageViewer viewer(context.files, context.programFolder, context.toolkit, Text1, Text2,
-                      context.speller.state.fieldStart);
+    PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
+                      context.startup.fieldStart);
     RecordingPrinter recorder;
     std::unique_ptr<Printer> pdfPrinter;
     const ViewerOutcome outcome = viewer.print([&]() -> Printer* {

@@ -1,5 +1,6 @@
 #include "engine/auxiliary.h"
 
+#include "engine/keys.h"
 #include "startup/data_set.h"
 
 #include <string_view>
@@ -9,46 +10,8 @@ namespace quorle {
 std::string makekey2(WorkingState& state, const std::string& s)
 {
     state.currentWord = std::string(trimBlanks(s));
-    state.ambiguousFlag = 0;
-    const std::string& word = state.currentWord;
-    std::string key;
-    std::size_t p = 0;
-    while (p < word.size()) {
-        const std::string_view pair = std::string_view(word).substr(p, 2);
-        std::size_t step = 1;
-        bool uncertain = true;
-        switch (word[p]) {
-        case 'i':
-        case 'I':
-            key += 'I';
-            break;
-        case 'u':
-        case 'U':
-            key += 'u';
-            break;
-        case 'R':
-            key += "ru";
-            break;
-        case 'S':
-            key += "sh";
-            break;
-        default:
-            if (pair == "sh") {
-                key += "sh";
-                step = 2;
-            } else if (pair == "Gn" || pair == "gn") {
-                key += "gn";
-                step = 2;
-            } else {
-                key += word[p];
-                uncertain = false;
-            }
-        }
-        if (uncertain)
-            state.ambiguousFlag = -1;
-        p += step;
-    }
-    return key;
+    state.ambiguousFlag = hasUncertainSpelling(state.currentWord);
+    return lookupKey(state.currentWord);
 }
 
 void makekey3(WorkingState& state)

@@ -10,7 +10,7 @@
 namespace quorle {
 
 // Trims `s` into currentWord and returns its lookup key; sets ambiguousFlag
-// to -1 when the word holds a letter or pair of uncertain spelling, else 0.
+// when the word holds a letter or pair of uncertain spelling.
 std::string makekey2(WorkingState& state, const std::string& s);
 
 // Rewrites currentWord into currentKey through key-table entries 1 to 28:

@@ -41,16 +41,16 @@ std::string lookupKey(std::string_view word)
     return key;
 }
 
-std::int16_t hasUncertainSpelling(std::string_view word)
+bool hasUncertainSpelling(std::string_view word)
 {
     // "ru" needs no test of its own: a word holding it holds "u".
     if (word.find_first_of("iIuURS") != std::string_view::npos)
-        return -1;
+        return true;
     for (std::string_view pair : {"Gn", "gn", "sh"}) {
         if (word.find(pair) != std::string_view::npos)
-            return -1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
 } // namespace quorle

@@ -2,7 +2,6 @@
 // Lookup keys: the five spelling pairs of the roman scheme that fall together
 // (i/I, u/U, R/ru, S/sh, Gn/gn) collapse to one member, so either spelling
 // finds the same records.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,7 @@ namespace quorle {
 void appendKey(std::string_view word, std::string& key);
 std::string lookupKey(std::string_view word);
 
-// -1 when the word holds a letter or pair of uncertain spelling, else 0.
-std::int16_t hasUncertainSpelling(std::string_view word);
+// Whether the word holds a letter or pair of uncertain spelling.
+bool hasUncertainSpelling(std::string_view word);
 
 } // namespace quorle

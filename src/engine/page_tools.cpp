@@ -60,13 +60,13 @@ std::string countTotalRow(std::int64_t total)
     return row;
 }
 
-void countWords(TextFiles& files, const std::string& programFolder, const std::string& c,
+void countWords(TextFiles& files, const DataSet& dataSet, const std::string& c,
                 std::int64_t& cnt, ListBox& List1)
 {
     const std::string_view letter = trimTrailingBlanks(c);
     std::int64_t lines = 0;
     {
-        SequentialFile page(files, pathInFolder(programFolder, pageFileName(letter)));
+        SequentialFile page(files, dataSet.path(pageFileName(letter)));
         while (!page.atEnd()) {
             ++lines;
             page.readLineView();
@@ -76,13 +76,13 @@ void countWords(TextFiles& files, const std::string& programFolder, const std::s
     List1.addItem(countPageRow(c, lines));
 }
 
-std::int64_t countReport(TextFiles& files, const std::string& programFolder, ListBox& List1)
+std::int64_t countReport(TextFiles& files, const DataSet& dataSet, ListBox& List1)
 {
     std::int64_t total = 0;
     List1.addItem(countHeadingRow());
     for (char letter : kPageLetters) {
         std::int64_t cnt = 0;
-        countWords(files, programFolder, std::string(1, letter), cnt, List1);
+        countWords(files, dataSet, std::string(1, letter), cnt, List1);
         total += cnt;
     }
     List1.addItem(countTotalRow(total));
@@ -127,9 +127,9 @@ std::string decode(const std::string& c)
     return result;
 }
 
-PageViewer::PageViewer(TextFiles& files, std::string programFolder, Toolkit& toolkit,
+PageViewer::PageViewer(TextFiles& files, const DataSet& dataSet, Toolkit& toolkit,
                        TextBox& Text1, TextBox& Text2, FieldStartTable fieldStart)
-    : files_(files), programFolder_(std::move(programFolder)), toolkit_(toolkit), Text1_(Text1),
+    : files_(files), dataSet_(dataSet), toolkit_(toolkit), Text1_(Text1),
       Text2_(Text2), fieldStart_(fieldStart)
 {
 }
@@ -145,7 +145,7 @@ ViewerOutcome PageViewer::choosePageFile(std::string& path)
     }
     const std::string name = viewerFileName(entry);
     caption_ = std::string(kViewerCaption) + " " + name;
-    path = pathInFolder(programFolder_, name);
+    path = dataSet_.path(name);
     // The entry test admits runs such as "aiu" and the empty entry, which
     // name no page file: say so and go on instead of failing.
     if (fileExists(files_, path) != -1) {

@@ -2,7 +2,7 @@
 // The maintenance tools over the page files: the line count report of the
 // statistics window and the viewer's listing on screen and on the printer.
 // Windows, the command line and the tests run these same operations.
-#include "engine/working_state.h"
+#include "startup/data_set.h"
 
 #include <array>
 #include <cstdint>
@@ -35,12 +35,12 @@ std::string countTotalRow(std::int64_t total);
 
 // Counts every line of the page file of `c` (header included) into `cnt` and
 // appends its row to `List1`. Counts are not limited to 16 bits.
-void countWords(TextFiles& files, const std::string& programFolder, const std::string& c,
+void countWords(TextFiles& files, const DataSet& dataSet, const std::string& c,
                 std::int64_t& cnt, ListBox& List1);
 
 // One press of Count: appends the heading, a row per page letter and the
 // total row to `List1` (25 rows). Returns the total.
-std::int64_t countReport(TextFiles& files, const std::string& programFolder, ListBox& List1);
+std::int64_t countReport(TextFiles& files, const DataSet& dataSet, ListBox& List1);
 
 // ---- Page viewer and printout -----------------------------------------------
 
@@ -50,7 +50,6 @@ inline constexpr std::string_view kRefusalTitle = "OOPS!";
 inline constexpr std::string_view kMissingTitle = "Missing";
 inline constexpr std::string_view kViewerCaption = "Display";
 
-using FieldStartTable = std::array<std::int16_t, 6>;
 
 // An entry (already trimmed) names a page file when it is a run of the
 // viewer's letters: one letter, several consecutive ones, or none.
@@ -74,8 +73,8 @@ enum class ViewerOutcome {
 // The operations of the viewer window over its two text boxes and caption.
 class PageViewer {
 public:
-    PageViewer(TextFiles& files, std::string programFolder, Toolkit& toolkit, TextBox& Text1,
-               TextBox& Text2, FieldStartTable fieldStart = WorkingState{}.fieldStart);
+    PageViewer(TextFiles& files, const DataSet& dataSet, Toolkit& toolkit, TextBox& Text1,
+               TextBox& Text2, FieldStartTable fieldStart = kFieldStart);
 
     // Show: Text2 gets the Gujarati form of every record, each followed by
     // CR LF, in one assignment.
@@ -93,7 +92,7 @@ private:
     ViewerOutcome choosePageFile(std::string& path);
 
     TextFiles& files_;
-    std::string programFolder_;
+    DataSet dataSet_;
     Toolkit& toolkit_;
     TextBox& Text1_;
     TextBox& Text2_;

@@ -50,7 +50,7 @@ std::string makeKey101(WorkingState& state, std::string& k)
 }
 
 bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
-                    const std::string& programFolder, const std::string& word, ListBox& List1,
+                    const DataSet& dataSet, const std::string& word, ListBox& List1,
                     TextBox& Text2)
 {
     std::string typed = word; // the trimming must not reach the text box
@@ -62,7 +62,7 @@ bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
         toolkit.messageBox(pageFileName(skeleton.substr(0, 1)), "Missing");
         return false;
     }
-    SequentialFile page(files, pathInFolder(programFolder, *name));
+    SequentialFile page(files, dataSet.path(*name));
     page.readLine(); // the header line is never listed
     List1.clear();
     while (!page.atEnd()) {

@@ -26,7 +26,7 @@ std::string toSmallLetters(std::string text);
 // order. A skeleton whose first character names no page file is reported in
 // a "Missing" box naming the file, List1 untouched; then the result is false.
 bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
-                    const std::string& programFolder, const std::string& word, ListBox& List1,
+                    const DataSet& dataSet, const std::string& word, ListBox& List1,
                     TextBox& Text2);
 
 } // namespace quorle

@@ -12,11 +12,11 @@
 
 namespace quorle {
 
-SortRequest parseSortAnswer(const std::string& programFolder, const std::string& answer)
+SortRequest parseSortAnswer(const DataSet& dataSet, const std::string& answer)
 {
     SortRequest request;
     if (const auto name = pageFileNameFor(answer))
-        request.path = pathInFolder(programFolder, *name);
+        request.path = dataSet.path(*name);
     else
         request.missingName = pageFileName(answer.substr(0, 1));
     request.column = answer.size() >= 3 && answer[2] == '1' ? 1 : 21;
@@ -24,8 +24,8 @@ SortRequest parseSortAnswer(const std::string& programFolder, const std::string&
 }
 
 PageSorter::PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit,
-                       std::string programFolder, ListBox& List1, TextBox& Text1_0)
-    : state_(state), files_(files), toolkit_(toolkit), programFolder_(std::move(programFolder)),
+                       const DataSet& dataSet, ListBox& List1, TextBox& Text1_0)
+    : state_(state), files_(files), toolkit_(toolkit), dataSet_(dataSet),
       List1_(List1), Text1_0_(Text1_0)
 {
 }
@@ -33,7 +33,7 @@ PageSorter::PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit,
 bool PageSorter::mnuSort_Click()
 {
     const std::string answer = toolkit_.inputBox("Sort", "Sort (firstchar-field)", "a-1");
-    const SortRequest request = parseSortAnswer(programFolder_, answer);
+    const SortRequest request = parseSortAnswer(dataSet_, answer);
     if (request.path.empty()) {
         toolkit_.messageBox(request.missingName, "Missing");
         return false;
@@ -59,7 +59,9 @@ void PageSorter::mysort()
     const int n = List1_.count();
     // Entry positions are 16-bit integers.
     if (n > std::numeric_limits<std::int16_t>::max())
-        throw RunTimeError("Overflow", "");
+        throw RunTimeError("Overflow: " + std::to_string(n) +
+                               " entries, more than the 32,767 the sorter can number",
+                           "");
 
     Sorting& sorting = sorting_;
     sorting = {};

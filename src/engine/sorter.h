@@ -18,7 +18,7 @@ class Toolkit;
 
 class PageSorter {
 public:
-    PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit, std::string programFolder,
+    PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit, const DataSet& dataSet,
                ListBox& List1, TextBox& Text1_0);
 
     // Handler of the menu item "Sort": asks for "<page letter><any><field>"
@@ -59,7 +59,7 @@ private:
     WorkingState& state_;
     TextFiles& files_;
     Toolkit& toolkit_;
-    std::string programFolder_;
+    DataSet dataSet_;
     ListBox& List1_;
     TextBox& Text1_0_;
     // The running sort: its copy of the entries and their ranks, the entry
@@ -84,6 +84,6 @@ struct SortRequest {
     std::string missingName;
     int column = 21;
 };
-SortRequest parseSortAnswer(const std::string& programFolder, const std::string& answer);
+SortRequest parseSortAnswer(const DataSet& dataSet, const std::string& answer);
 
 } // namespace quorle

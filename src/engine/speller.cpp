@@ -2,9 +2,12 @@
 
 #include "engine/keys.h"
 #include "engine/lookup.h"
+#include "engine/skeleton.h"
+#include "engine/sorter.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/text_files.h"
-#include "startup/data_set.h"
+#include "startup/startup.h"
 
 namespace quorle {
 namespace {
@@ -21,86 +24,105 @@ bool keyFieldEquals(std::string_view keyField, std::string_view key)
 
 } // namespace
 
-VerdictStyle verdictStyle(Verdict verdict)
+std::string_view verdictText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Exact:
-        return {0x88FF88, "   Exact spelling"};
+        return "Exact spelling";
     case Verdict::Default:
-        return {0x8888FF, "   Default spelling"};
+        return "Default spelling";
     case Verdict::Fine:
-        return {0x88FFFF, "   Fine as it is"};
+        return "Fine as it is";
     case Verdict::Cleared:
         break;
     }
-    return {0xE0E0E0, " "};
+    return {};
 }
 
-Speller::Speller(TextFiles& files, std::string programFolder, ResultLists resultLists)
-    : lists(resultLists), files_(files), programFolder_(std::move(programFolder))
+bool searchPage(TextFiles& files, const std::string& pagePath, std::string_view key,
+                const FieldStartTable& start, std::vector<ResultRow>& rows)
 {
+    bool found = false;
+    SequentialFile page(files, pagePath);
+    while (!page.atEnd()) {
+        const std::string_view line = page.readLineView();
+        if (!keyFieldEquals(field(line, start[1], 20), key))
+            continue;
+        rows.push_back({std::string(trimTrailingBlanks(field(line, start[2], 20))),
+                        std::string(trimTrailingBlanks(field(line, start[3], 20))),
+                        composeLabel(field(line, start[4], 6))});
+        found = true;
+    }
+    return found;
+}
+
+Speller::Speller(TextFiles& files, DataSet dataSet, const StartupResult& startup)
+    : files_(files), dataSet_(std::move(dataSet))
+{
+    state_.keyTable = startup.keyTable.entries;
+    state_.keyCount = startup.keyTable.count;
+    state_.wordFormatTable = startup.wordFormatTable.records;
+    state_.wordFormatCount = startup.wordFormatTable.count;
+    state_.fieldStart = startup.fieldStart;
 }
 
 std::string Speller::makekey(const std::string& s)
 {
-    state.keyAccumulator.clear();
-    appendKey(s, state.keyAccumulator);
-    return state.keyAccumulator;
+    state_.keyAccumulator.clear();
+    appendKey(s, state_.keyAccumulator);
+    return state_.keyAccumulator;
 }
 
 std::int16_t Speller::isAmbiguous() const
 {
-    return hasUncertainSpelling(state.currentWord);
+    return hasUncertainSpelling(state_.currentWord) ? -1 : 0;
 }
 
-std::int16_t Speller::searchDB(const std::string& s)
+std::int16_t Speller::searchDB(const std::string& s, std::vector<ResultRow>& rows)
 {
-    state.foundFlag = 0;
-    SequentialFile page(files_, state.pagePath);
-    state.pageFileNumber = static_cast<std::int16_t>(page.number());
-    const auto& start = state.fieldStart;
-    while (!page.atEnd()) {
-        const std::string_view line = page.readLineView();
-        if (!keyFieldEquals(field(line, start[1], 20), s))
-            continue;
-        lists.List1.addItem(std::string(trimTrailingBlanks(field(line, start[2], 20))));
-        lists.List2.addItem(std::string(trimTrailingBlanks(field(line, start[3], 20))));
-        lists.List3.addItem(composeLabel(field(line, start[4], 6)));
-        state.foundFlag = -1;
-    }
-    return state.foundFlag;
+    state_.foundFlag = searchPage(files_, state_.pagePath, s, state_.fieldStart, rows);
+    return state_.foundFlag ? -1 : 0;
 }
 
-Verdict Speller::checkWord(const std::string& wordBoxText)
+CheckResult Speller::check(std::string_view word)
 {
-    lists.List1.clear();
-    lists.List2.clear();
-    lists.List3.clear();
-    state.currentWord = std::string(trimBlanks(wordBoxText));
-    state.currentKey.clear();
-    if (state.currentWord.empty())
-        return Verdict::Cleared;
+    CheckResult result;
+    state_.currentWord = std::string(trimBlanks(word));
+    state_.currentKey.clear();
+    result.word = state_.currentWord;
+    if (state_.currentWord.empty())
+        return result;
 
-    state.ambiguousFlag = isAmbiguous();
-    state.currentKey = makekey(state.currentWord);
+    state_.ambiguousFlag = isAmbiguous() == -1;
+    state_.currentKey = makekey(state_.currentWord);
+    result.key = state_.currentKey;
 
     // A key whose first character has no page file is simply not found.
-    const auto name = pageFileNameFor(state.currentKey);
-    std::int16_t found = 0;
+    const auto name = pageFileNameFor(state_.currentKey);
+    bool found = false;
     if (name) {
-        state.pageName = "/" + *name;
-        state.pagePath = programFolder_ + state.pageName;
-        found = searchDB(state.currentKey);
+        state_.pageName = "/" + *name;
+        state_.pagePath = dataSet_.path(*name);
+        found = searchDB(state_.currentKey, result.rows) == -1;
     } else {
-        state.pageName.clear();
-        state.pagePath.clear();
-        state.foundFlag = 0;
+        state_.pageName.clear();
+        state_.pagePath.clear();
+        state_.foundFlag = false;
     }
+    result.verdict = found ? Verdict::Exact
+                           : (state_.ambiguousFlag ? Verdict::Default : Verdict::Fine);
+    return result;
+}
 
-    if (found != 0)
-        return Verdict::Exact;
-    lists.List1.addItem(state.currentKey);
-    return state.ambiguousFlag == -1 ? Verdict::Default : Verdict::Fine;
+PageSorter Speller::sorter(Toolkit& toolkit, ListBox& List1, TextBox& Text1_0)
+{
+    return PageSorter(state_, files_, toolkit, dataSet_, List1, Text1_0);
+}
+
+bool Speller::searchSkeleton(Toolkit& toolkit, const std::string& word, ListBox& List1,
+                             TextBox& Text2)
+{
+    return quorle::searchSkeleton(state_, files_, toolkit, dataSet_, word, List1, Text2);
 }
 
 void copySelectedEntry(const ListBox& list, Clipboard& clipboard)

@@ -107,3 +107,17 @@ SequentialFile::~SequentialFile()
 }
 
 } // namespace quorle
+
+namespace quorle {
+
+std::int16_t fileExists(TextFiles& files, const std::string& path)
+{
+    try {
+        SequentialFile probe(files, path);
+        return -1;
+    } catch (const RunTimeError&) {
+        return 0;
+    }
+}
+
+} // namespace quorle

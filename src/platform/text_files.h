@@ -1,6 +1,7 @@
 #pragma once
 // Sequential reading of 8-bit text files: one byte is one character, lines end
 // with CR LF (a bare LF is accepted too).
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <string>
@@ -66,4 +67,9 @@ private:
     int number_;
 };
 
+} // namespace quorle
+
+namespace quorle {
+// -1 when the file can be opened for reading, else 0.
+std::int16_t fileExists(TextFiles& files, const std::string& path);
 } // namespace quorle

@@ -26,11 +26,17 @@ std::optional<std::string> pageFileNameFor(std::string_view text)
     return pageFileName(std::string_view(&*letter, 1));
 }
 
-std::string pathInFolder(const std::string& folder, std::string_view name)
+DataSet::DataSet(std::string folder) : folder_(std::move(folder))
 {
-    std::string path = folder;
+    while (folder_.size() > 1 && folder_.back() == '/')
+        folder_.pop_back();
+}
+
+std::string DataSet::path(std::string_view fileName) const
+{
+    std::string path = folder_;
     path += '/';
-    path += name;
+    path += fileName;
     return path;
 }
 

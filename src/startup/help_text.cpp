@@ -6,6 +6,12 @@ namespace quorle {
 
 std::string readHelpSection(TextFiles& files, const std::string& helpFilePath, char letter)
 {
+    return findHelpSection(files, helpFilePath, letter).value_or(std::string());
+}
+
+std::optional<std::string> findHelpSection(TextFiles& files, const std::string& helpFilePath,
+                                           char letter)
+{
     SequentialFile help(files, helpFilePath);
     help.readLine(); // the header line never belongs to a section
 
@@ -18,6 +24,7 @@ std::string readHelpSection(TextFiles& files, const std::string& helpFilePath, c
             break;
         }
     }
+    const bool found = inSection;
     std::string text;
     while (inSection) {
         if (line.size() > 5)
@@ -29,6 +36,8 @@ std::string readHelpSection(TextFiles& files, const std::string& helpFilePath, c
         line = help.readLine();
         inSection = !line.empty() && line.front() == letter;
     }
+    if (!found)
+        return std::nullopt;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Help sections of the help text file: runs of lines marked with one letter.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ class TextFiles;
 // "-" in column 2. An absent section gives the empty text; a section may run
 // to the file's last line. A missing or empty file is a RunTimeError.
 std::string readHelpSection(TextFiles& files, const std::string& helpFilePath, char letter);
+// The same, or nothing when the file holds no section `letter`.
+std::optional<std::string> findHelpSection(TextFiles& files, const std::string& helpFilePath,
+                                           char letter);
 
 } // namespace quorle

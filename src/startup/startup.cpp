@@ -10,28 +10,19 @@
 
 namespace quorle {
 
-std::int16_t fileExists(TextFiles& files, const std::string& path)
-{
-    try {
-        SequentialFile probe(files, path);
-        return -1;
-    } catch (const RunTimeError&) {
-        return 0;
-    }
-}
-
-std::optional<std::string> firstMissingPageFile(TextFiles& files, const std::string& folder)
+std::optional<std::string> firstMissingPageFile(TextFiles& files, const DataSet& dataSet)
 {
     for (char letter : kPageLetters) {
         std::string name = pageFileName(std::string_view(&letter, 1));
-        if (fileExists(files, pathInFolder(folder, name)) != -1)
+        if (fileExists(files, dataSet.path(name)) != -1)
             return name;
     }
     return std::nullopt;
 }
 
-void loadKeyTable(TextFiles& files, const std::string& path, WorkingState& state)
+KeyTable loadKeyTable(TextFiles& files, const std::string& path)
 {
+    KeyTable table;
     SequentialFile keys(files, path);
     int counter = 0;
     while (!keys.atEnd()) {
@@ -39,17 +30,19 @@ void loadKeyTable(TextFiles& files, const std::string& path, WorkingState& state
         ++counter;
         if (counter >= kKeyTableSize)
             throw RunTimeError("Key table full (more than 30 lines without \"~\")", path);
-        KeyTableEntry& entry = state.keyTable[static_cast<std::size_t>(counter)];
+        KeyTableEntry& entry = table.entries[static_cast<std::size_t>(counter)];
         entry.pattern = trimTrailingBlanks(field(line, 1, 5));
         entry.replacement = trimTrailingBlanks(field(line, 10, static_cast<int>(line.size())));
         if (entry.pattern == "~")
             break;
     }
-    state.keyCount = static_cast<std::int16_t>(counter - 1);
+    table.count = static_cast<std::int16_t>(counter - 1);
+    return table;
 }
 
-void loadWordFormatTable(TextFiles& files, const std::string& path, WorkingState& state)
+WordFormatTable loadWordFormatTable(TextFiles& files, const std::string& path)
 {
+    WordFormatTable table;
     SequentialFile formats(files, path);
     formats.readLine();
     formats.readLine();
@@ -58,44 +51,40 @@ void loadWordFormatTable(TextFiles& files, const std::string& path, WorkingState
         const std::string line = formats.readLine();
         if (counter >= kWordFormatTableSize)
             throw RunTimeError("Word-format table full (more than 101 records)", path);
-        WordFormatRecord& record = state.wordFormatTable[static_cast<std::size_t>(counter)];
+        WordFormatRecord& record = table.records[static_cast<std::size_t>(counter)];
         record.first = trimTrailingBlanks(field(line, 5, 10));
         record.second = trimTrailingBlanks(field(line, 15, 7));
         record.third = field(line, 1, 1);
         ++counter;
     }
-    state.wordFormatCount = static_cast<std::int16_t>(counter);
+    table.count = static_cast<std::int16_t>(counter);
+    return table;
 }
 
-std::string runStartup(TextFiles& files, Toolkit& toolkit, const std::string& folder,
-                       WorkingState& state)
+StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& dataSet)
 {
-    if (const auto missing = firstMissingPageFile(files, folder)) {
+    if (const auto missing = firstMissingPageFile(files, dataSet)) {
         toolkit.messageBox(*missing, "Missing");
         toolkit.end(2);
     }
-    std::string introduction = readHelpSection(files, pathInFolder(folder, kHelpFileName), 'A');
-    loadKeyTable(files, pathInFolder(folder, kKeyFileName), state);
-    loadWordFormatTable(files, pathInFolder(folder, kWordFormatFileName), state);
-    state.fieldStart = {0, 1, 21, 41, 61, 67};
-    return introduction;
+    StartupResult result;
+    result.introduction = readHelpSection(files, dataSet.helpPath(), 'A');
+    result.keyTable = loadKeyTable(files, dataSet.keyTablePath());
+    result.wordFormatTable = loadWordFormatTable(files, dataSet.wordFormatPath());
+    result.fieldStart = kFieldStart;
+    return result;
 }
 
-std::string findProgramFolder(const std::optional<std::string>& dataDir,
-                              const std::string& executablePath)
+DataSet findDataSet(const std::optional<std::string>& dataDir, const std::string& executablePath)
 {
     namespace fs = std::filesystem;
-    if (dataDir) {
-        std::string folder = *dataDir;
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        return folder;
-    }
+    if (dataDir)
+        return DataSet(*dataDir);
     const fs::path executableFolder = fs::path(executablePath).parent_path();
     std::error_code error;
     if (fs::exists(executableFolder / kKeyFileName, error))
-        return executableFolder.string();
-    return (executableFolder / ".." / "share" / "quorle").lexically_normal().string();
+        return DataSet(executableFolder.string());
+    return DataSet((executableFolder / ".." / "share" / "quorle").lexically_normal().string());
 }
 
 } // namespace quorle

@@ -9,13 +9,15 @@
 
 namespace quorle::ui {
 
-Countme::Countme(TextFiles& files, std::string programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), files_(files), programFolder_(std::move(programFolder))
+Countme::Countme(TextFiles& files, DataSet dataSet, QWidget* parent)
+    : QWidget(parent, Qt::Window), files_(files), dataSet_(std::move(dataSet))
 {
+    setObjectName(QStringLiteral("Countme"));
     setWindowTitle(QStringLiteral("Count entries"));
     setFixedSize(twips(4245), twips(2400));
 
     List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twips(360), twips(120), twips(2772), twips(1815));
     List1->setFont(fontByFace("Courier", 9.75));
     List1->setUniformItemSizes(true);
@@ -24,8 +26,10 @@ Countme::Countme(TextFiles& files, std::string programFolder, QWidget* parent)
     List1Box_ = std::make_unique<QtListBox>(List1);
 
     Command1 = new QPushButton(QStringLiteral("Count"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(3480), twips(240), twips(612), twips(492));
     Command2 = new QPushButton(QStringLiteral("Quit"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(3480), twips(1680), twips(612), twips(492));
 
     connect(Command1, &QPushButton::clicked, this, &Countme::Command1_Click);
@@ -36,12 +40,12 @@ Countme::~Countme() = default;
 
 void Countme::countWords(const std::string& c, std::int64_t& cnt)
 {
-    quorle::countWords(files_, programFolder_, c, cnt, *List1Box_);
+    quorle::countWords(files_, dataSet_, c, cnt, *List1Box_);
 }
 
 void Countme::Command1_Click()
 {
-    guarded([this] { countReport(files_, programFolder_, *List1Box_); });
+    guarded([this] { countReport(files_, dataSet_, *List1Box_); });
 }
 
 void Countme::Command2_Click()

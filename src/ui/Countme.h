@@ -2,6 +2,7 @@
 // The statistics window: for each page file its lines and pages of 120
 // lines, and the total, appended to a list at each press of Count.
 #include "platform/qt/qt_services.h"
+#include "startup/data_set.h"
 
 #include <QWidget>
 
@@ -23,25 +24,25 @@ class Countme : public QWidget {
 
 public:
     // `files` must outlive the window. A parent keeps it as its own window.
-    Countme(TextFiles& files, std::string programFolder, QWidget* parent = nullptr);
+    Countme(TextFiles& files, DataSet dataSet, QWidget* parent = nullptr);
     ~Countme() override;
-
-    QListWidget* List1 = nullptr;     // the report, one row per item
-    QPushButton* Command1 = nullptr;  // "Count"
-    QPushButton* Command2 = nullptr;  // "Quit"
 
     // Counts the lines of the page file of `c` into `cnt` and appends its row.
     void countWords(const std::string& c, std::int64_t& cnt);
 
-public slots:
+private slots:
     // Appends one report: heading, a row per page file, total.
     void Command1_Click();
     // Hides the window; the report stays.
     void Command2_Click();
 
 private:
+    QListWidget* List1 = nullptr;     // the report, one row per item
+    QPushButton* Command1 = nullptr;  // "Count"
+    QPushButton* Command2 = nullptr;  // "Quit"
+
     TextFiles& files_;
-    std::string programFolder_;
+    DataSet dataSet_;
     std::unique_ptr<QtListBox> List1Box_;
 };
 

@@ -16,20 +16,6 @@
 namespace quorle::ui {
 namespace {
 
-// The listing as the widget shows it: each CR LF becomes a line feed.
-QString toDisplayText(const std::string& text)
-{
-    QString shown;
-    shown.reserve(static_cast<qsizetype>(text.size()));
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char byte = text[i];
-        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        shown.append(QChar(static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(byte)))));
-    }
-    return shown;
-}
-
 // Keeps the text exactly as set, so that reading it back gives the CR LF
 // line ends; once the user edits the box, its own text counts.
 class ListingTextBox final : public TextBox {
@@ -48,14 +34,12 @@ public:
     void setText(const std::string& text) override
     {
         text_ = text;
-        widget_->setPlainText(toDisplayText(text));
+        widget_->setPlainText(toQStringLines(text));
     }
 
     void setBackColour(Colour colour) override
     {
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Base, toQColor(colour));
-        widget_->setPalette(palette);
+        quorle::setBackColour(*widget_, colour);
     }
 
 private:
@@ -65,28 +49,35 @@ private:
 
 } // namespace
 
-Display::Display(TextFiles& files, std::string programFolder, QWidget* parent, Toolkit* toolkit,
+Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Toolkit* toolkit,
                  FieldStartTable fieldStart)
     : QWidget(parent, Qt::Window)
 {
+    setObjectName(QStringLiteral("Display"));
     setWindowTitle(toQString(std::string(kViewerCaption)));
     setFixedSize(twips(5985), twips(2820));
 
     Label1 = new QLabel(QStringLiteral("First character"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(240), twips(120), twips(1452), twips(252));
     Label1->setFont(fontByFace("MS Sans Serif", 8.25, true));
 
     Text1 = new QLineEdit(QStringLiteral(" "), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(240), twips(480), twips(732), twips(492));
 
     Command1 = new QPushButton(QStringLiteral("Show"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(240), twips(1080), twips(972), twips(492));
     Command3 = new QPushButton(QStringLiteral("Print"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(twips(1320), twips(1080), twips(972), twips(492));
     Command2 = new QPushButton(QStringLiteral("Quit"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(360), twips(1800), twips(972), twips(492));
 
     Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twips(2400), twips(120), twips(2892), twips(2052));
     Text2->setFont(fontByFace("Gopika", 13.5, true));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -98,7 +89,7 @@ Display::Display(TextFiles& files, std::string programFolder, QWidget* parent, T
     Text1Box_ = std::make_unique<QtLineTextBox>(Text1);
     Text2Box_ = std::make_unique<ListingTextBox>(Text2);
     Text2Box_->setText(" \r\n");
-    viewer_ = std::make_unique<PageViewer>(files, std::move(programFolder), *toolkit, *Text1Box_,
+    viewer_ = std::make_unique<PageViewer>(files, dataSet, *toolkit, *Text1Box_,
                                            *Text2Box_, fieldStart);
 
     connect(Command1, &QPushButton::clicked, this, &Display::Command1_Click);

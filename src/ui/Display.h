@@ -30,16 +30,9 @@ public:
     // `files` (and `toolkit`, when given) must outlive the window; without a
     // toolkit, messages open over this window. A parent keeps it as its own
     // window.
-    Display(TextFiles& files, std::string programFolder, QWidget* parent = nullptr,
-            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = WorkingState{}.fieldStart);
+    Display(TextFiles& files, const DataSet& dataSet, QWidget* parent = nullptr,
+            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = kFieldStart);
     ~Display() override;
-
-    QLabel* Label1 = nullptr;         // "First character"
-    QLineEdit* Text1 = nullptr;       // the page letter
-    QPushButton* Command1 = nullptr;  // "Show"
-    QPushButton* Command3 = nullptr;  // "Print"
-    QPushButton* Command2 = nullptr;  // "Quit"
-    QPlainTextEdit* Text2 = nullptr;  // the listing
 
     // Text2 as the engine set it, CR LF kept (the widget shows LF).
     TextBox& Text2Box() { return *Text2Box_; }
@@ -52,7 +45,7 @@ public:
     // The renderings of a part-of-speech code as numbers.
     std::string decode(const std::string& c) const { return quorle::decode(c); }
 
-public slots:
+private slots:
     // Show: the Gujarati forms of the chosen page file into Text2.
     void Command1_Click();
     // Quit: hides the window; its texts stay.
@@ -62,6 +55,13 @@ public slots:
 
 private:
     std::unique_ptr<Printer> choosePrinter();
+
+    QLabel* Label1 = nullptr;         // "First character"
+    QLineEdit* Text1 = nullptr;       // the page letter
+    QPushButton* Command1 = nullptr;  // "Show"
+    QPushButton* Command3 = nullptr;  // "Print"
+    QPushButton* Command2 = nullptr;  // "Quit"
+    QPlainTextEdit* Text2 = nullptr;  // the listing
 
     std::unique_ptr<QtToolkit> ownToolkit_;
     std::unique_ptr<QtLineTextBox> Text1Box_;

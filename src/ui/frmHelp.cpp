@@ -134,10 +134,10 @@ void ChartBox::paintEvent(QPaintEvent*)
     paintChart(painter, QSizeF(size()));
 }
 
-frmHelp::frmHelp(TextFiles& files, std::string programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), files_(files),
-      helpPath_(pathInFolder(programFolder, kHelpFileName))
+frmHelp::frmHelp(TextFiles& files, const DataSet& dataSet, QWidget* parent)
+    : QWidget(parent, Qt::Window), files_(files), helpPath_(dataSet.helpPath())
 {
+    setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Gujarati Spell-Checker"));
     setFixedSize(twips(7905), twips(6840));
     setAutoFillBackground(true);
@@ -149,20 +149,28 @@ frmHelp::frmHelp(TextFiles& files, std::string programFolder, QWidget* parent)
     // Labels first: the buttons stand above them where they overlap.
     Label1 = makeLabel(this, twipsRect(480, 120, 6012, 732), kWhite,
                        fontByFace("Times New Roman", 10.5, true));
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = makeLabel(this, twipsRect(360, 1080, 7290, 1815), kWhite,
                        fontByFace("MS Sans Serif", 8.25, true));
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label4 = makeLabel(this, twipsRect(360, 5640, 6855, 1215), kLightCyan,
                        fontByFace("MS Sans Serif", 9.75, true));
+    Label4->setObjectName(QStringLiteral("Label4"));
     Picture1 = new ChartBox(consonantChart(), this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(360, 2880, 3495, 2655));
     Picture2 = new ChartBox(vowelChart(), this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(twipsRect(4080, 2880, 3375, 1575));
 
     Command1 = new QPushButton(QStringLiteral("General"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(2880, 120, 972, 372));
     Command2 = new QPushButton(QStringLiteral("Tavrin"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(3960, 120, 972, 372));
     Command3 = new QPushButton(QStringLiteral("Examples"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(twipsRect(5040, 120, 972, 372));
 
     connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
@@ -186,8 +194,7 @@ std::string frmHelp::readSection(char letter)
 void frmHelp::setCaption(QLabel* label, const std::string& text)
 {
     captions_[label == Label1 ? 0 : label == Label2 ? 1 : 2] = text;
-    QString shown = toQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString shown = toQStringLines(text);
     label->setText(shown);
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 
 namespace quorle {
+class DataSet;
 class TextFiles;
 }
 
@@ -53,7 +54,21 @@ class frmHelp : public QWidget {
 
 public:
     // `files` must outlive the window. A parent keeps it as its own window.
-    frmHelp(TextFiles& files, std::string programFolder, QWidget* parent = nullptr);
+    frmHelp(TextFiles& files, const DataSet& dataSet, QWidget* parent = nullptr);
+
+    // A label's caption as set, 8-bit text with its CR LF.
+    const std::string& caption(const QLabel* label) const;
+
+private slots:
+    // Runs when the window is created: the General topic.
+    void Form_Load();
+    // General: sections B and C, charts hidden.
+    void Command1_Click();
+    // Tavrin: sections B, D and H, charts shown.
+    void Command2_Click();
+
+private:
+    std::string readSection(char letter);
 
     // Controls, by their names in the layout.
     QPushButton* Command1 = nullptr; // "General"
@@ -65,19 +80,6 @@ public:
     ChartBox* Picture1 = nullptr; // consonant chart
     ChartBox* Picture2 = nullptr; // vowel chart
 
-    // A label's caption as set, 8-bit text with its CR LF.
-    const std::string& caption(const QLabel* label) const;
-
-public slots:
-    // Runs when the window is created: the General topic.
-    void Form_Load();
-    // General: sections B and C, charts hidden.
-    void Command1_Click();
-    // Tavrin: sections B, D and H, charts shown.
-    void Command2_Click();
-
-private:
-    std::string readSection(char letter);
     void setCaption(QLabel* label, const std::string& text);
 
     TextFiles& files_;

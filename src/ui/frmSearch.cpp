@@ -1,20 +1,18 @@
 #include "ui/frmSearch.h"
 
-#include "engine/skeleton.h"
+#include "engine/speller.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 #include "ui/guard.h"
+#include "ui/key_press_filter.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace quorle::ui {
 
-frmSearch::frmSearch(WorkingState& state, TextFiles& files, std::string programFolder,
-                     QWidget* parent, Toolkit* toolkit)
-    : QWidget(parent, Qt::Window), state_(state), files_(files),
-      programFolder_(std::move(programFolder))
+frmSearch::frmSearch(Speller& speller, QWidget* parent, Toolkit* toolkit)
+    : QWidget(parent, Qt::Window), speller_(speller)
 {
     if (!toolkit) {
         ownToolkit_ = std::make_unique<QtToolkit>(this);
@@ -32,7 +30,8 @@ frmSearch::frmSearch(WorkingState& state, TextFiles& files, std::string programF
     Text1 = new QLineEdit(QStringLiteral("Text1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(240), twips(360), twips(2292), twips(492));
-    Text1->installEventFilter(this);
+    connect(new KeyPressFilter(Text1, KeyPressFilter::Enter::GoesOn), &KeyPressFilter::keyPress,
+            this, &frmSearch::Text1_KeyPress);
 
     Text2 = new QLineEdit(QStringLiteral("Text2"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -51,28 +50,12 @@ frmSearch::frmSearch(WorkingState& state, TextFiles& files, std::string programF
 
 frmSearch::~frmSearch() = default;
 
-bool frmSearch::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Text1_KeyPress(13);
-        } else {
-            const std::string typed = fromQString(key->text());
-            if (typed.size() == 1)
-                Text1_KeyPress(static_cast<unsigned char>(typed.front()));
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmSearch::Text1_KeyPress(int KeyAscii)
 {
     guarded([&] {
         if (KeyAscii != 13)
             return;
-        searchSkeleton(state_, files_, *toolkit_, programFolder_, fromQString(Text1->text()),
-                       *List1Box_, *Text2Box_);
+        speller_.searchSkeleton(*toolkit_, fromQString(Text1->text()), *List1Box_, *Text2Box_);
     });
 }
 

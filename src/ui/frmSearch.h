@@ -2,7 +2,6 @@
 // The skeleton search window ("Form1"): Enter in Text1 lists the spellings of
 // every record whose key has the typed word's consonant skeleton, and shows
 // the skeleton in Text2.
-#include "engine/working_state.h"
 #include "platform/qt/qt_services.h"
 
 #include <QWidget>
@@ -14,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace quorle {
-class TextFiles;
+class Speller;
 class Toolkit;
 } // namespace quorle
 
@@ -24,29 +23,23 @@ class frmSearch : public QWidget {
     Q_OBJECT
 
 public:
-    // `state` (the main window's working state), `files` and `toolkit`, when
-    // given, must outlive the window; without a toolkit, messages open over
-    // this window. A parent keeps it as its own window.
-    frmSearch(WorkingState& state, TextFiles& files, std::string programFolder,
-              QWidget* parent = nullptr, Toolkit* toolkit = nullptr);
+    // `speller` (the main window's engine) and `toolkit`, when given, must
+    // outlive the window; without a toolkit, messages open over this window.
+    // A parent keeps it as its own window.
+    explicit frmSearch(Speller& speller, QWidget* parent = nullptr, Toolkit* toolkit = nullptr);
     ~frmSearch() override;
 
-    QLineEdit* Text1 = nullptr;   // the word
-    QLineEdit* Text2 = nullptr;   // the skeleton of the last search
-    QListWidget* List1 = nullptr; // the spellings found
-
-public slots:
+private slots:
     // Every key typed into Text1; Enter (13) runs the search. The key goes on
     // to the text box either way.
     void Text1_KeyPress(int KeyAscii);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    WorkingState& state_;
-    TextFiles& files_;
-    std::string programFolder_;
+    QLineEdit* Text1 = nullptr;   // the word
+    QLineEdit* Text2 = nullptr;   // the skeleton of the last search
+    QListWidget* List1 = nullptr; // the spellings found
+
+    Speller& speller_;
     std::unique_ptr<QtToolkit> ownToolkit_;
     Toolkit* toolkit_ = nullptr;
     std::unique_ptr<QtListBox> List1Box_;

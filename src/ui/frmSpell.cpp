@@ -8,11 +8,11 @@
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
 #include "ui/guard.h"
+#include "ui/key_press_filter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,10 +54,32 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
 
 constexpr Colour kIntroductionColour = 0xC0FFC0; // pale green
 
+struct VerdictStyle {
+    Colour colour;
+    std::string text;
+};
+
+// The status box for a verdict; Cleared gives its state before the first check.
+VerdictStyle verdictStyle(Verdict verdict)
+{
+    const std::string text = "   " + std::string(verdictText(verdict));
+    switch (verdict) {
+    case Verdict::Exact:
+        return {0x88FF88, text};
+    case Verdict::Default:
+        return {0x8888FF, text};
+    case Verdict::Fine:
+        return {0x88FFFF, text};
+    case Verdict::Cleared:
+        break;
+    }
+    return {0xE0E0E0, " "};
+}
+
 } // namespace
 
-frmSpell::frmSpell(std::string programFolder, Toolkit* toolkit, Clipboard* clipboard,
-                   QWidget* parent)
+frmSpell::frmSpell(const DataSet& dataSet, const StartupResult& startup, Toolkit* toolkit,
+                   Clipboard* clipboard, QWidget* parent)
     : QMainWindow(parent)
 {
     if (!toolkit) {
@@ -78,15 +100,9 @@ frmSpell::frmSpell(std::string programFolder, Toolkit* toolkit, Clipboard* clipb
 
     List1Box_ = std::make_unique<QtListBox>(List1);
     List2Box_ = std::make_unique<QtListBox>(List2);
-    List3Box_ = std::make_unique<QtListBox>(List3);
     Text1Box_ = std::make_unique<QtLineTextBox>(Text1_0);
-    Text2Box_ = std::make_unique<QtLineTextBox>(Text2);
-    speller_ = std::make_unique<Speller>(files_, std::move(programFolder),
-                                         ResultLists{*List1Box_, *List2Box_, *List3Box_});
-
-    const VerdictStyle blank = verdictStyle(Verdict::Cleared);
-    Text2Box_->setBackColour(blank.colour);
-    Text2Box_->setText(std::string(blank.text));
+    speller_ = std::make_unique<Speller>(files_, dataSet, startup);
+    showVerdict(Verdict::Cleared);
 
     // The inner area lies below the menu bar.
     resize(twips(6915), twips(6090) + menuBar()->sizeHint().height());
@@ -118,7 +134,8 @@ void frmSpell::createControls()
     Text1_0->setObjectName(QStringLiteral("Text1_0"));
     place(Text1_0, 1080, 2880, 2800, 495);
     Text1_0->setFont(layoutFont("Verdana", 9.75));
-    Text1_0->installEventFilter(this);
+    connect(new KeyPressFilter(Text1_0, KeyPressFilter::Enter::Consumed),
+            &KeyPressFilter::keyPress, this, [this](int keyAscii) { Text1_KeyPress(0, keyAscii); });
 
     Line1 = new QFrame(inner);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -237,20 +254,11 @@ void frmSpell::showAtStart(const std::string& introduction)
     setWindowHeightTwips(6500);
 }
 
-bool frmSpell::eventFilter(QObject* watched, QEvent* event)
+void frmSpell::showVerdict(Verdict verdict)
 {
-    if (watched == Text1_0 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // The line edit has nothing to do with Enter: the word stays as typed.
-            Text1_KeyPress(0, 13);
-            return true;
-        }
-        const std::string typed = fromQString(key->text());
-        if (typed.size() == 1)
-            Text1_KeyPress(0, static_cast<unsigned char>(typed.front()));
-    }
-    return QMainWindow::eventFilter(watched, event);
+    const VerdictStyle style = verdictStyle(verdict);
+    setBackColour(*Text2, style.colour);
+    Text2->setText(toQString(style.text));
 }
 
 void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
@@ -258,9 +266,19 @@ void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
     guarded([&] {
         if (KeyAscii != 13 || Index != 0)
             return;
-        const VerdictStyle style = verdictStyle(speller_->checkWord(Text1Box_->text()));
-        Text2Box_->setBackColour(style.colour);
-        Text2Box_->setText(std::string(style.text));
+        List1->clear();
+        List2->clear();
+        List3->clear();
+        const CheckResult result = speller_->check(fromQString(Text1_0->text()));
+        for (const ResultRow& row : result.rows) {
+            List1->addItem(toQString(row.spelling));
+            List2->addItem(toQString(row.gujarati));
+            List3->addItem(toQString(row.label));
+        }
+        // A word not found is shown as its key.
+        if (result.verdict == Verdict::Default || result.verdict == Verdict::Fine)
+            List1->addItem(toQString(result.key));
+        showVerdict(result.verdict);
     });
 }
 
@@ -277,7 +295,7 @@ void frmSpell::List2_Click()
 void frmSpell::mnuQuit_Click()
 {
     guarded([&] {
-        files_.close(speller_->state.pageFileNumber);
+        files_.close(speller_->state().pageFileNumber);
         toolkit_->end(0);
     });
 }
@@ -298,7 +316,7 @@ void bringForward(QWidget& window)
 void frmSpell::mnuHelp_Click()
 {
     if (!frmHelp_)
-        frmHelp_ = std::make_unique<frmHelp>(files_, programFolder());
+        frmHelp_ = std::make_unique<frmHelp>(files_, speller_->dataSet());
     bringForward(*frmHelp_);
 }
 
@@ -306,7 +324,7 @@ void frmSpell::mnuHelp_Click()
 void frmSpell::mnuCount_Click()
 {
     if (!Countme_)
-        Countme_ = std::make_unique<Countme>(files_, programFolder());
+        Countme_ = std::make_unique<Countme>(files_, speller_->dataSet());
     bringForward(*Countme_);
 }
 
@@ -314,8 +332,8 @@ void frmSpell::mnuCount_Click()
 void frmSpell::mnuDisplay_Click()
 {
     if (!Display_)
-        Display_ = std::make_unique<Display>(files_, programFolder(), nullptr, nullptr,
-                                             speller_->state.fieldStart);
+        Display_ = std::make_unique<Display>(files_, speller_->dataSet(), nullptr, nullptr,
+                                             speller_->state().fieldStart);
     bringForward(*Display_);
 }
 
@@ -383,8 +401,7 @@ void frmSpell::mnuSort_Click()
     guarded([&] {
         const SortInputPause pause(*this);
         SortToolkit toolkit(*toolkit_, *this);
-        PageSorter sorter(speller_->state, files_, toolkit, programFolder(), *List1Box_,
-                          *Text1Box_);
+        PageSorter sorter = speller_->sorter(toolkit, *List1Box_, *Text1Box_);
         sorter.mnuSort_Click();
     });
 }
@@ -395,8 +412,8 @@ void frmSpell::mnuSearch_Click()
     // A toolkit given to this window serves the search window too; otherwise
     // its messages open over the search window.
     if (!frmSearch_)
-        frmSearch_ = std::make_unique<frmSearch>(speller_->state, files_, programFolder(),
-                                                 nullptr, ownToolkit_ ? nullptr : toolkit_);
+        frmSearch_ = std::make_unique<frmSearch>(*speller_, nullptr,
+                                                 ownToolkit_ ? nullptr : toolkit_);
     bringForward(*frmSearch_);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/speller.h"
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
+#include "startup/startup.h"
 
 #include <QMainWindow>
 
@@ -31,20 +32,13 @@ class frmSpell : public QMainWindow {
 
 public:
     // `toolkit` and `clipboard` must outlive the window; when null, the window
-    // uses its own QtToolkit and QtClipboard.
-    explicit frmSpell(std::string programFolder, Toolkit* toolkit = nullptr,
-                      Clipboard* clipboard = nullptr, QWidget* parent = nullptr);
+    // uses its own QtToolkit and QtClipboard. `startup` gives the tables and
+    // the introduction.
+    frmSpell(const DataSet& dataSet, const StartupResult& startup, Toolkit* toolkit = nullptr,
+             Clipboard* clipboard = nullptr, QWidget* parent = nullptr);
     ~frmSpell() override;
 
-    Speller& speller() { return *speller_; }
-    TextFiles& files() { return files_; }
-    Toolkit& toolkit() { return *toolkit_; }
-    Clipboard& clipboard() { return *clipboard_; }
-    const std::string& programFolder() const { return speller_->programFolder(); }
-
-    // The word box Text1(0) and the status box Text2 as the engine sees them.
-    TextBox& Text1_0Box() { return *Text1Box_; }
-    TextBox& Text2Box() { return *Text2Box_; }
+    const Speller& speller() const { return *speller_; }
 
     // The caption of Label2; a CR LF starts a new line.
     void setIntroduction(const std::string& text);
@@ -53,6 +47,33 @@ public:
     void setWindowHeightTwips(int heightTwips);
     // Start-up's last steps: the introduction, showing, the height.
     void showAtStart(const std::string& introduction);
+
+private slots:
+    // Every key typed into an element of Text1; Enter (13) in Text1(0) checks
+    // the word.
+    void Text1_KeyPress(int Index, int KeyAscii);
+    void List1_Click();
+    void List2_Click();
+    void mnuQuit_Click();
+    // Shows the help window frmHelp.
+    void mnuHelp_Click();
+    // Shows the statistics window Countme.
+    void mnuCount_Click();
+    // Shows the viewer window Display.
+    void mnuDisplay_Click();
+    // Runs the page sorter in this window.
+    void mnuSort_Click();
+    // Shows the skeleton search window frmSearch.
+    void mnuSearch_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    // The verdict's colour and text in the status box.
+    void showVerdict(Verdict verdict);
 
     // Controls, by their names in the layout; Label1 has no element 1.
     QLabel* Label2 = nullptr;
@@ -78,32 +99,6 @@ public:
     QAction* mnuSort = nullptr;
     QAction* mnuSearch = nullptr;
 
-public slots:
-    // Every key typed into an element of Text1; Enter (13) in Text1(0) checks
-    // the word.
-    void Text1_KeyPress(int Index, int KeyAscii);
-    void List1_Click();
-    void List2_Click();
-    void mnuQuit_Click();
-    // Shows the help window frmHelp.
-    void mnuHelp_Click();
-    // Shows the statistics window Countme.
-    void mnuCount_Click();
-    // Shows the viewer window Display.
-    void mnuDisplay_Click();
-    // Runs the page sorter in this window.
-    void mnuSort_Click();
-    // Shows the skeleton search window frmSearch.
-    void mnuSearch_Click();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    void createMenu();
-
     DiskTextFiles files_;
     std::unique_ptr<QtToolkit> ownToolkit_;
     std::unique_ptr<QtClipboard> ownClipboard_;
@@ -111,9 +106,7 @@ private:
     Clipboard* clipboard_ = nullptr;
     std::unique_ptr<QtListBox> List1Box_;
     std::unique_ptr<QtListBox> List2Box_;
-    std::unique_ptr<QtListBox> List3Box_;
     std::unique_ptr<QtLineTextBox> Text1Box_;
-    std::unique_ptr<QtLineTextBox> Text2Box_;
     std::unique_ptr<Speller> speller_;
     // The help and tool windows, each created at its first show; declared
     // last so that they go before the files they read.

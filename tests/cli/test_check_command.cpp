@@ -75,15 +75,33 @@ TEST(CheckCommand, ErrorsGiveStatusTwo)
 TEST(CheckCommand, AnyArgumentBytesAreHandled)
 {
     FixtureDataSet data;
-    std::string everyByte;
-    for (int c = 1; c < 256; ++c)
-        everyByte += static_cast<char>(c);
-    for (const std::string& word : {everyByte, std::string(1 << 20, 'a'), std::string("\xFF")}) {
+    std::string printable;
+    for (int c = 0x20; c < 256; ++c) {
+        if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+            printable += static_cast<char>(c);
+    }
+    for (const std::string& word : {printable, std::string(1 << 20, 'a'), std::string("\xFF")}) {
         const CommandRun raw = runQuorle(data.folder(), {"--raw", "check", word});
         EXPECT_EQ(raw.status, cli::kNotFound);
         EXPECT_EQ(raw.err, "");
         const CommandRun utf8 = runQuorle(data.folder(), {"check", word});
         EXPECT_TRUE(utf8.status == cli::kNotFound || utf8.status == cli::kError);
+    }
+}
+
+TEST(CheckCommand, ControlCharactersAreRefusedSoNoOutputLineIsForged)
+{
+    FixtureDataSet data;
+    for (const std::string& word : {std::string("zzz\nstatus\tExact spelling"), std::string("a\tb"),
+                                    std::string("\x01"), std::string("a\x7F"), std::string("\x81")}) {
+        for (const char* mode : {"--raw", "--"}) {
+            // Without --raw the argument is UTF-8: U+0081 is the same control.
+            const std::string argument = word == "\x81" && mode[2] == '\0' ? "\xC2\x81" : word;
+            const CommandRun run = runQuorle(data.folder(), {mode, "check", argument});
+            EXPECT_EQ(run.status, cli::kError) << mode;
+            EXPECT_EQ(run.out, "") << mode;
+            EXPECT_NE(run.err.find("control character"), std::string::npos) << mode << run.err;
+        }
     }
 }
 

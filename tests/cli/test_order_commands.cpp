@@ -45,7 +45,10 @@ TEST(SortCommand, AnswerNamingNoPageFileFails)
 {
     FixtureDataSet data;
     for (const auto& [answer, message] : std::vector<std::pair<std::string, std::string>>{
-             {"x-1", "Missing: pgx.txt\n"}, {"", "Missing: pg.txt\n"}}) {
+             {"x-1", "quorle: \"x\" names no page file: the answer must begin with one of the "
+                     "page letters aiueokgcjztdnpfbmyrlvsh (or a capital of one)\n"},
+             {"", "quorle: \"\" names no page file: the answer must begin with one of the page "
+                  "letters aiueokgcjztdnpfbmyrlvsh (or a capital of one)\n"}}) {
         const CommandRun run = runQuorle(data.folder(), {"sort", answer});
         EXPECT_EQ(run.status, cli::kError);
         EXPECT_EQ(run.out, "");
@@ -72,8 +75,8 @@ TEST(SkeletonCommand, PrintsTheSkeletonAndTheMatchingSpellings)
 
     const CommandRun missing = runQuorle(data.folder(), {"skeleton", "xa"});
     EXPECT_EQ(missing.status, cli::kError);
-    EXPECT_EQ(missing.out, "skeleton\tx\n");
-    EXPECT_EQ(missing.err, "Missing: pgx.txt\n");
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("\"xa\" names no page file"), std::string::npos) << missing.err;
 }
 
 } // namespace

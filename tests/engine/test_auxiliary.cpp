@@ -22,7 +22,7 @@ TEST(Makekey2, EqualsTheKeyAndAmbiguityOfTheTrimmedWord)
         for (int c = length(random); c > 0; --c)
             word += alphabet[pick(random)];
         WorkingState state;
-        state.ambiguousFlag = -1;
+        state.ambiguousFlag = true;
         const std::string key = makekey2(state, word);
         const std::string trimmed(trimBlanks(word));
         ASSERT_EQ(state.currentWord, trimmed) << '"' << word << '"';
@@ -36,14 +36,14 @@ TEST(Makekey2, EdgeCases)
     WorkingState state;
     EXPECT_EQ(makekey2(state, "   "), "");
     EXPECT_EQ(state.currentWord, "");
-    EXPECT_EQ(state.ambiguousFlag, 0);
+    EXPECT_FALSE(state.ambiguousFlag);
     EXPECT_EQ(makekey2(state, " shak "), "shak");
     EXPECT_EQ(state.currentWord, "shak");
-    EXPECT_EQ(state.ambiguousFlag, -1);
+    EXPECT_TRUE(state.ambiguousFlag);
     EXPECT_EQ(makekey2(state, "agnI"), "agnI");
-    EXPECT_EQ(state.ambiguousFlag, -1);
+    EXPECT_TRUE(state.ambiguousFlag);
     EXPECT_EQ(makekey2(state, "kamal"), "kamal");
-    EXPECT_EQ(state.ambiguousFlag, 0);
+    EXPECT_FALSE(state.ambiguousFlag);
 }
 
 WorkingState withKeyTable(const std::vector<std::pair<std::string, std::string>>& entries)

@@ -25,7 +25,7 @@ TEST_P(KeyExamples, KeyAndAmbiguity)
 {
     const KeyCase& c = GetParam();
     EXPECT_EQ(lookupKey(c.word), c.key);
-    EXPECT_EQ(hasUncertainSpelling(c.word), c.ambiguous);
+    EXPECT_EQ(hasUncertainSpelling(c.word), c.ambiguous == -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

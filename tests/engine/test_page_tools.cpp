@@ -59,7 +59,7 @@ TEST(CountReport, RowsForPageSizesAroundPageBoundaries)
     for (const auto& c : cases) {
         data.writeLines("pga.txt", numberedLines(c.lines));
         MemoryListBox List1;
-        EXPECT_EQ(countReport(files, data.folder(), List1), c.lines + 30);
+        EXPECT_EQ(countReport(files, DataSet(data.folder()), List1), c.lines + 30);
         ASSERT_EQ(List1.count(), 25);
         EXPECT_EQ(List1.item(0), "file      Words  Pages   ");
         EXPECT_EQ(List1.item(1), c.row) << c.lines << " lines";
@@ -77,7 +77,7 @@ TEST(CountReport, RowsFollowPageLetterOrderAndCountsPass16Bits)
     data.writeBytes("pgz.txt", "header\r\nrecord");
     DiskTextFiles files;
     MemoryListBox List1;
-    EXPECT_EQ(countReport(files, data.folder(), List1), 100000 + 29);
+    EXPECT_EQ(countReport(files, DataSet(data.folder()), List1), 100000 + 29);
 
     std::string order;
     for (int row = 1; row <= 23; ++row)
@@ -89,7 +89,7 @@ TEST(CountReport, RowsFollowPageLetterOrderAndCountsPass16Bits)
     EXPECT_EQ(List1.item(24), "  Total   100029    ");
 
     std::int64_t cnt = -1;
-    countWords(files, data.folder(), "i", cnt, List1);
+    countWords(files, DataSet(data.folder()), "i", cnt, List1);
     EXPECT_EQ(cnt, 40000);
     EXPECT_EQ(List1.item(25), "pgi.txt   40000  334");
 }
@@ -100,7 +100,7 @@ TEST(CountReport, MissingPageFileIsARunTimeErrorAfterTheRowsBeforeIt)
     data.remove("pgu.txt");
     DiskTextFiles files;
     MemoryListBox List1;
-    EXPECT_THROW(countReport(files, data.folder(), List1), RunTimeError);
+    EXPECT_THROW(countReport(files, DataSet(data.folder()), List1), RunTimeError);
     EXPECT_EQ(List1.count(), 3); // heading, pga, pgi
 }
 
@@ -140,7 +140,7 @@ struct Viewer {
     HeadlessToolkit toolkit;
     MemoryTextBox Text1{" "};
     MemoryTextBox Text2{" \r\n"};
-    PageViewer viewer{files, data.folder(), toolkit, Text1, Text2};
+    PageViewer viewer{files, DataSet(data.folder()), toolkit, Text1, Text2};
 };
 
 std::vector<std::string> formRecords(int count)

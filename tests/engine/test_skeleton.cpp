@@ -58,7 +58,7 @@ struct SearchRig {
 
     bool search(const std::string& word)
     {
-        return searchSkeleton(state, files, toolkit, data.folder(), word, List1, Text2);
+        return searchSkeleton(state, files, toolkit, DataSet(data.folder()), word, List1, Text2);
     }
 };
 

@@ -23,7 +23,7 @@ struct SorterRig {
     HeadlessToolkit toolkit;
     MemoryListBox List1;
     MemoryTextBox Text1_0{"kamal"};
-    PageSorter sorter{state, files, toolkit, data.folder(), List1, Text1_0};
+    PageSorter sorter{state, files, toolkit, DataSet(data.folder()), List1, Text1_0};
 
     // The list as other events see it is checked at every yield.
     SorterRig() { sorter.setRefreshInterval(std::chrono::milliseconds(0)); }

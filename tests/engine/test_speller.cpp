@@ -1,7 +1,10 @@
 #include "engine/speller.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
+#include "platform/toolkit.h"
+#include "startup/startup.h"
 #include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
@@ -15,45 +18,60 @@ using testing::FixtureDataSet;
 
 class SpellerTest : public ::testing::Test {
 protected:
-    Verdict check(const std::string& text) { return speller.checkWord(text); }
-    std::vector<std::string> column(const MemoryListBox& list) { return list.items(); }
+    Verdict check(const std::string& text)
+    {
+        result = speller.check(text);
+        return result.verdict;
+    }
+    std::vector<std::string> spellings() const { return column(&ResultRow::spelling); }
+    std::vector<std::string> column(std::string ResultRow::*field) const
+    {
+        std::vector<std::string> items;
+        for (const ResultRow& row : result.rows)
+            items.push_back(row.*field);
+        return items;
+    }
 
     FixtureDataSet data;
     DiskTextFiles files;
-    MemoryListBox List1, List2, List3;
-    Speller speller{files, data.folder(), {List1, List2, List3}};
+    HeadlessToolkit toolkit;
+    Speller speller{files, DataSet(data.folder()), runStartup(files, toolkit, DataSet(data.folder()))};
+    CheckResult result;
 };
 
-TEST_F(SpellerTest, FoundWordFillsOneRowPerRecordInFileOrder)
+TEST_F(SpellerTest, FoundWordGivesOneRowPerRecordInFileOrder)
 {
     EXPECT_EQ(check("  kAl "), Verdict::Exact);
-    EXPECT_EQ(column(List1), (std::vector<std::string>{"kAl", "kAl", "kAL"}));
-    EXPECT_EQ(column(List2), (std::vector<std::string>{"kal", "kal", "kaL"}));
-    EXPECT_EQ(column(List3),
+    EXPECT_EQ(spellings(), (std::vector<std::string>{"kAl", "kAl", "kAL"}));
+    EXPECT_EQ(column(&ResultRow::gujarati), (std::vector<std::string>{"kal", "kal", "kaL"}));
+    EXPECT_EQ(column(&ResultRow::label),
               (std::vector<std::string>{"-r\xA2.rJ.-", "ltb.vw.-", "ltb.M\xBAte.-"}));
-    EXPECT_EQ(speller.state.currentWord, "kAl");
-    EXPECT_EQ(speller.state.pagePath, data.folder() + "/pgk.txt");
-    EXPECT_EQ(speller.state.foundFlag, -1);
+    EXPECT_EQ(result.word, "kAl");
+    EXPECT_EQ(result.key, "kAl");
+    EXPECT_EQ(speller.state().currentWord, "kAl");
+    EXPECT_EQ(speller.state().pagePath, data.folder() + "/pgk.txt");
+    EXPECT_TRUE(speller.state().foundFlag);
 }
 
 TEST_F(SpellerTest, EitherSpellingOfAPairFindsTheRecord)
 {
     for (const char* word : {"kavi", "kavI"}) {
         EXPECT_EQ(check(word), Verdict::Exact) << word;
-        EXPECT_EQ(column(List1), std::vector<std::string>{"kavi"});
+        EXPECT_EQ(spellings(), std::vector<std::string>{"kavi"});
     }
     EXPECT_EQ(check("Sloka"), Verdict::Exact);
-    EXPECT_EQ(speller.state.currentKey, "shloka");
+    EXPECT_EQ(result.key, "shloka");
+    EXPECT_EQ(speller.state().currentKey, "shloka");
 }
 
 TEST_F(SpellerTest, CapitalInitialIsLookedUpInTheSmallLettersPage)
 {
     EXPECT_EQ(check("TArA"), Verdict::Exact);
-    EXPECT_EQ(speller.state.pageName, "/pgt.txt");
-    EXPECT_EQ(column(List1), std::vector<std::string>{"TArA"});
+    EXPECT_EQ(speller.state().pageName, "/pgt.txt");
+    EXPECT_EQ(spellings(), std::vector<std::string>{"TArA"});
 }
 
-TEST_F(SpellerTest, NotFoundShowsTheKeyAndTheAmbiguityDecides)
+TEST_F(SpellerTest, NotFoundGivesTheKeyAndTheAmbiguityDecides)
 {
     struct Case {
         const char* word;
@@ -71,31 +89,20 @@ TEST_F(SpellerTest, NotFoundShowsTheKeyAndTheAmbiguityDecides)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(check(c.word), c.verdict) << c.word;
-        EXPECT_EQ(column(List1), std::vector<std::string>{c.key}) << c.word;
-        EXPECT_TRUE(List2.items().empty());
-        EXPECT_TRUE(List3.items().empty());
+        EXPECT_EQ(result.key, c.key) << c.word;
+        EXPECT_TRUE(result.rows.empty()) << c.word;
     }
 }
 
-TEST_F(SpellerTest, BlankWordOnlyClearsTheLists)
+TEST_F(SpellerTest, BlankWordIsCleared)
 {
     check("kAl");
     EXPECT_EQ(check("   "), Verdict::Cleared);
-    EXPECT_EQ(List1.count() + List2.count() + List3.count(), 0);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_EQ(result.word, "");
+    EXPECT_EQ(result.key, "");
     EXPECT_EQ(check(""), Verdict::Cleared);
-    const VerdictStyle style = verdictStyle(Verdict::Cleared);
-    EXPECT_EQ(style.colour, 0xE0E0E0u);
-    EXPECT_EQ(style.text, " ");
-}
-
-TEST_F(SpellerTest, VerdictColoursAndTexts)
-{
-    EXPECT_EQ(verdictStyle(Verdict::Exact).colour, 8978312u);
-    EXPECT_EQ(verdictStyle(Verdict::Default).colour, 8947967u);
-    EXPECT_EQ(verdictStyle(Verdict::Fine).colour, 8978431u);
-    EXPECT_EQ(verdictStyle(Verdict::Exact).text, "   Exact spelling");
-    EXPECT_EQ(verdictStyle(Verdict::Default).text, "   Default spelling");
-    EXPECT_EQ(verdictStyle(Verdict::Fine).text, "   Fine as it is");
+    EXPECT_EQ(verdictText(Verdict::Cleared), "");
 }
 
 TEST_F(SpellerTest, SearchComparesTheTrimmedKeyFieldExactly)
@@ -108,17 +115,17 @@ TEST_F(SpellerTest, SearchComparesTheTrimmedKeyFieldExactly)
         FixtureDataSet::record("kavI", "short", "g", "") .substr(0, 45),
         std::string(60, ' '),
     });
-    speller.state.pagePath = data.path("pgk.txt");
-    EXPECT_EQ(speller.searchDB("kavI"), -1);
-    EXPECT_EQ(column(List1), (std::vector<std::string>{"", "short"}));
-    EXPECT_EQ(column(List2), (std::vector<std::string>{"", "g"}));
-    EXPECT_EQ(column(List3), (std::vector<std::string>{"-", "-"}));
-    List1.clear();
-    EXPECT_EQ(speller.searchDB(""), -1);
-    EXPECT_EQ(List1.count(), 2); // the empty line and the blank one
-    List1.clear();
-    EXPECT_EQ(speller.searchDB(std::string(21, 'k')), 0);
-    EXPECT_EQ(List1.count(), 0);
+    std::vector<ResultRow> rows;
+    EXPECT_TRUE(searchPage(files, data.path("pgk.txt"), "kavI", kFieldStart, rows));
+    EXPECT_EQ(rows, (std::vector<ResultRow>{{"", "", "-"}, {"short", "g", "-"}}));
+    rows.clear();
+    EXPECT_TRUE(searchPage(files, data.path("pgk.txt"), "", kFieldStart, rows));
+    EXPECT_EQ(rows.size(), 2u); // the empty line and the blank one
+    rows.clear();
+    EXPECT_FALSE(searchPage(files, data.path("pgk.txt"), std::string(21, 'k'), kFieldStart, rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(check("kavi"), Verdict::Exact) << "the check runs the same search";
+    EXPECT_EQ(spellings(), (std::vector<std::string>{"", "short"}));
 }
 
 TEST_F(SpellerTest, UnreadablePageIsARunTimeErrorAndClosesNothingOpen)
@@ -128,7 +135,7 @@ TEST_F(SpellerTest, UnreadablePageIsARunTimeErrorAndClosesNothingOpen)
     EXPECT_EQ(files.freeFile(), 1);
 }
 
-TEST_F(SpellerTest, AnyBytesInTheWordBoxGiveAVerdict)
+TEST_F(SpellerTest, AnyBytesInTheWordGiveAVerdict)
 {
     std::vector<std::string> words = {std::string(1, '\x01'), std::string("\xFF\xFE"),
                                       std::string(1 << 20, 'k'), std::string(1 << 20, 'G') + "n",
@@ -144,7 +151,7 @@ TEST_F(SpellerTest, AnyBytesInTheWordBoxGiveAVerdict)
         const Verdict verdict = check(word);
         if (verdict == Verdict::Cleared)
             continue;
-        ASSERT_GE(List1.count(), 1);
+        EXPECT_FALSE(result.key.empty());
         EXPECT_EQ(files.freeFile(), 1);
     }
 }

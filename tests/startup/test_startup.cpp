@@ -23,7 +23,6 @@ protected:
     FixtureDataSet data;
     DiskTextFiles files;
     HeadlessToolkit toolkit;
-    WorkingState state;
 };
 
 TEST_F(StartupTest, OnlyTheFirstMissingPageInLetterOrderIsReported)
@@ -32,7 +31,7 @@ TEST_F(StartupTest, OnlyTheFirstMissingPageInLetterOrderIsReported)
     data.remove("pgh.txt");
     data.remove("pgo.txt");
     try {
-        runStartup(files, toolkit, data.folder(), state);
+        runStartup(files, toolkit, DataSet(data.folder()));
         FAIL() << "start-up went on without a page file";
     } catch (const ProgramEnd& end) {
         EXPECT_NE(end.status, 0);
@@ -44,25 +43,27 @@ TEST_F(StartupTest, OnlyTheFirstMissingPageInLetterOrderIsReported)
 
 TEST_F(StartupTest, CompleteDataSetLoadsTablesAndIntroduction)
 {
-    EXPECT_EQ(runStartup(files, toolkit, data.folder(), state), "Type a word and press Enter.\r\n");
+    const StartupResult state = runStartup(files, toolkit, DataSet(data.folder()));
+    EXPECT_EQ(state.introduction, "Type a word and press Enter.\r\n");
     EXPECT_TRUE(toolkit.messages.empty());
-    EXPECT_EQ(state.keyCount, 5);
-    EXPECT_EQ(state.keyTable[1].pattern, "Gn");
-    EXPECT_EQ(state.keyTable[1].replacement, "gn");
-    EXPECT_EQ(state.keyTable[6].pattern, "~");
-    EXPECT_EQ(state.wordFormatCount, 3);
-    EXPECT_EQ(state.wordFormatTable[2].first, "verb tr.");
-    EXPECT_EQ(state.wordFormatTable[2].second, "t");
-    EXPECT_EQ(state.wordFormatTable[2].third, "3");
+    EXPECT_EQ(state.keyTable.count, 5);
+    EXPECT_EQ(state.keyTable.entries[1].pattern, "Gn");
+    EXPECT_EQ(state.keyTable.entries[1].replacement, "gn");
+    EXPECT_EQ(state.keyTable.entries[6].pattern, "~");
+    EXPECT_EQ(state.wordFormatTable.count, 3);
+    EXPECT_EQ(state.wordFormatTable.records[2].first, "verb tr.");
+    EXPECT_EQ(state.wordFormatTable.records[2].second, "t");
+    EXPECT_EQ(state.wordFormatTable.records[2].third, "3");
     EXPECT_EQ(state.fieldStart, (std::array<std::int16_t, 6>{0, 1, 21, 41, 61, 67}));
     EXPECT_EQ(files.freeFile(), 1) << "every file is closed again";
 }
 
 TEST_F(StartupTest, ShippedDataSetStarts)
 {
-    EXPECT_FALSE(runStartup(files, toolkit, QUORLE_DATA_DIR, state).empty());
-    EXPECT_GT(state.keyCount, 0);
-    EXPECT_GT(state.wordFormatCount, 0);
+    const StartupResult state = runStartup(files, toolkit, DataSet(QUORLE_DATA_DIR));
+    EXPECT_FALSE(state.introduction.empty());
+    EXPECT_GT(state.keyTable.count, 0);
+    EXPECT_GT(state.wordFormatTable.count, 0);
 }
 
 TEST_F(StartupTest, KeyTableLimits)
@@ -91,43 +92,39 @@ TEST_F(StartupTest, KeyTableLimits)
         {{}, -1, 0},
     };
     for (const Case& c : cases) {
-        WorkingState fresh;
         data.writeLines("key.txt", c.lines);
-        loadKeyTable(files, data.path("key.txt"), fresh);
-        EXPECT_EQ(fresh.keyCount, c.keyCount) << c.lines.size();
+        const KeyTable fresh = loadKeyTable(files, data.path("key.txt"));
+        EXPECT_EQ(fresh.count, c.keyCount) << c.lines.size();
         if (c.terminatorAt) {
-            EXPECT_EQ(fresh.keyTable[static_cast<std::size_t>(c.terminatorAt)].pattern, "~");
+            EXPECT_EQ(fresh.entries[static_cast<std::size_t>(c.terminatorAt)].pattern, "~");
         }
     }
-    WorkingState fresh;
     data.writeLines("key.txt", lines(2));
-    loadKeyTable(files, data.path("key.txt"), fresh);
-    EXPECT_EQ(fresh.keyTable[1].pattern, "p1");
-    EXPECT_EQ(fresh.keyTable[1].replacement, "r1") << "columns 6 to 9 never reach the table";
+    const KeyTable fresh = loadKeyTable(files, data.path("key.txt"));
+    EXPECT_EQ(fresh.entries[1].pattern, "p1");
+    EXPECT_EQ(fresh.entries[1].replacement, "r1") << "columns 6 to 9 never reach the table";
 
     data.writeLines("key.txt", lines(31));
-    EXPECT_THROW(loadKeyTable(files, data.path("key.txt"), fresh), RunTimeError);
+    EXPECT_THROW(loadKeyTable(files, data.path("key.txt")), RunTimeError);
     EXPECT_EQ(files.freeFile(), 1);
 }
 
 TEST_F(StartupTest, WordFormatTableLimits)
 {
     data.writeLines("wordformat.txt", {"title", "columns"});
-    loadWordFormatTable(files, data.path("wordformat.txt"), state);
-    EXPECT_EQ(state.wordFormatCount, 0);
+    EXPECT_EQ(loadWordFormatTable(files, data.path("wordformat.txt")).count, 0);
 
     std::vector<std::string> lines = {"title", "columns"};
     for (int i = 0; i < 101; ++i)
         lines.push_back("1   name      m");
     data.writeLines("wordformat.txt", lines);
-    loadWordFormatTable(files, data.path("wordformat.txt"), state);
-    EXPECT_EQ(state.wordFormatCount, 101);
+    EXPECT_EQ(loadWordFormatTable(files, data.path("wordformat.txt")).count, 101);
 
     lines.push_back("1   one too many");
     data.writeLines("wordformat.txt", lines);
-    EXPECT_THROW(loadWordFormatTable(files, data.path("wordformat.txt"), state), RunTimeError);
+    EXPECT_THROW(loadWordFormatTable(files, data.path("wordformat.txt")), RunTimeError);
     data.writeLines("wordformat.txt", {"only one header"});
-    EXPECT_THROW(loadWordFormatTable(files, data.path("wordformat.txt"), state), RunTimeError);
+    EXPECT_THROW(loadWordFormatTable(files, data.path("wordformat.txt")), RunTimeError);
 }
 
 TEST_F(StartupTest, MissingTableFilesAreRunTimeErrors)
@@ -135,8 +132,7 @@ TEST_F(StartupTest, MissingTableFilesAreRunTimeErrors)
     for (const char* name : {"key.txt", "wordformat.txt", "longtext.txt"}) {
         FixtureDataSet fresh;
         fresh.remove(name);
-        WorkingState freshState;
-        EXPECT_THROW(runStartup(files, toolkit, fresh.folder(), freshState), RunTimeError) << name;
+        EXPECT_THROW(runStartup(files, toolkit, DataSet(fresh.folder())), RunTimeError) << name;
     }
 }
 
@@ -203,9 +199,20 @@ TEST(DataSetNames, PageLetterFolding)
 TEST(ProgramFolder, DataDirThenExecutableFolderThenInstalledLayout)
 {
     FixtureDataSet data;
-    EXPECT_EQ(findProgramFolder(std::string("/some/dir/"), "/x/quorle"), "/some/dir");
-    EXPECT_EQ(findProgramFolder(std::nullopt, data.path("quorle")), data.folder());
-    EXPECT_EQ(findProgramFolder(std::nullopt, "/opt/q/bin/quorle"), "/opt/q/share/quorle");
+    EXPECT_EQ(findDataSet(std::string("/some/dir/"), "/x/quorle").folder(), "/some/dir");
+    EXPECT_EQ(findDataSet(std::nullopt, data.path("quorle")).folder(), data.folder());
+    EXPECT_EQ(findDataSet(std::nullopt, "/opt/q/bin/quorle").folder(), "/opt/q/share/quorle");
+}
+
+TEST(DataSetPaths, EveryFileLiesInTheFolder)
+{
+    const DataSet dataSet("/d/");
+    EXPECT_EQ(dataSet.folder(), "/d");
+    EXPECT_EQ(dataSet.pagePath('k'), "/d/pgk.txt");
+    EXPECT_EQ(dataSet.keyTablePath(), "/d/key.txt");
+    EXPECT_EQ(dataSet.wordFormatPath(), "/d/wordformat.txt");
+    EXPECT_EQ(dataSet.helpPath(), "/d/longtext.txt");
+    EXPECT_EQ(DataSet("/").path("pga.txt"), "//pga.txt") << "the root folder keeps its slash";
 }
 
 } // namespace

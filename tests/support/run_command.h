@@ -19,7 +19,7 @@ inline CommandRun runQuorle(const std::string& folder, std::vector<std::string> 
     arguments.insert(arguments.begin(), {"--data-dir", folder});
     std::ostringstream out, err;
     const cli::Options options = cli::parseOptions(arguments);
-    const int status = cli::runCommand(options, *options.dataDir, out, err);
+    const int status = cli::runCommand(options, DataSet(*options.dataDir), out, err);
     return {status, out.str(), err.str()};
 }
 

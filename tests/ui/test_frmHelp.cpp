@@ -2,7 +2,9 @@
 // sections, and the charts.
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
+#include "startup/data_set.h"
 #include "support/fixture_data_set.h"
+#include "support/window_controls.h"
 #include "ui/frmHelp.h"
 
 #include <QImage>
@@ -15,6 +17,7 @@
 
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::control;
 using quorle::ui::ChartBox;
 using quorle::ui::frmHelp;
 
@@ -55,6 +58,29 @@ private:
     std::string line_;
 };
 
+// The help window's controls by their names.
+struct Controls {
+    explicit Controls(const frmHelp& window)
+        : Label1(control<QLabel>(window, "Label1")),
+          Label2(control<QLabel>(window, "Label2")),
+          Label4(control<QLabel>(window, "Label4")),
+          Picture1(control<ChartBox>(window, "Picture1")),
+          Picture2(control<ChartBox>(window, "Picture2")),
+          Command1(control<QPushButton>(window, "Command1")),
+          Command2(control<QPushButton>(window, "Command2")),
+          Command3(control<QPushButton>(window, "Command3"))
+    {
+    }
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    ChartBox* Picture1; // consonant chart
+    ChartBox* Picture2; // vowel chart
+    QPushButton* Command1; // General
+    QPushButton* Command2; // Tavrin
+    QPushButton* Command3; // Examples
+};
+
 QString shown(const char* text)
 {
     return QString::fromLatin1(text);
@@ -70,94 +96,98 @@ private slots:
     {
         FixtureDataSet data;
         NumberedHelpFiles files;
-        frmHelp window(files, data.folder());
+        frmHelp window(files, quorle::DataSet(data.folder()));
+        const Controls c(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Gujarati Spell-Checker"));
         QCOMPARE(window.size(), QSize(twips(7905), twips(6840)));
         QCOMPARE(files.opens, 2);
-        QCOMPARE(window.caption(window.Label1), std::string("Help heading@1\r\n"));
-        QCOMPARE(window.caption(window.Label2), std::string("General help.@2\r\n"));
-        QCOMPARE(window.Label1->text(), shown("Help heading@1\n"));
-        QVERIFY(!window.Label1->isHidden());
-        QVERIFY(!window.Label2->isHidden());
-        QVERIFY(window.Label4->isHidden());
-        QVERIFY(window.Picture1->isHidden());
-        QVERIFY(window.Picture2->isHidden());
-        QCOMPARE(window.Label1->y(), twips(120));
-        QCOMPARE(window.Label2->geometry(), QRect(twips(360), twips(1080), twips(7290), twips(4500)));
+        QCOMPARE(window.caption(c.Label1), std::string("Help heading@1\r\n"));
+        QCOMPARE(window.caption(c.Label2), std::string("General help.@2\r\n"));
+        QCOMPARE(c.Label1->text(), shown("Help heading@1\n"));
+        QVERIFY(!c.Label1->isHidden());
+        QVERIFY(!c.Label2->isHidden());
+        QVERIFY(c.Label4->isHidden());
+        QVERIFY(c.Picture1->isHidden());
+        QVERIFY(c.Picture2->isHidden());
+        QCOMPARE(c.Label1->y(), twips(120));
+        QCOMPARE(c.Label2->geometry(), QRect(twips(360), twips(1080), twips(7290), twips(4500)));
     }
 
     void tavrinThenGeneralSetsTheTopicTable()
     {
         FixtureDataSet data;
         NumberedHelpFiles files;
-        frmHelp window(files, data.folder());
+        frmHelp window(files, quorle::DataSet(data.folder()));
+        const Controls c(window);
         // What the window already shows when each section is read.
         QStringList seen;
         files.onOpen = [&](int open) {
             seen << QStringLiteral("%1:%2%3%4 L1=%5 L2=%6 P=%7")
                         .arg(open)
-                        .arg(window.Label4->isHidden() ? '-' : '4')
-                        .arg(window.Picture1->isHidden() ? '-' : '1')
-                        .arg(window.Picture2->isHidden() ? '-' : '2')
-                        .arg(QString::fromStdString(window.caption(window.Label1)).trimmed())
-                        .arg(QString::fromStdString(window.caption(window.Label2)).trimmed())
-                        .arg(window.Picture1->y());
+                        .arg(c.Label4->isHidden() ? '-' : '4')
+                        .arg(c.Picture1->isHidden() ? '-' : '1')
+                        .arg(c.Picture2->isHidden() ? '-' : '2')
+                        .arg(QString::fromStdString(window.caption(c.Label1)).trimmed())
+                        .arg(QString::fromStdString(window.caption(c.Label2)).trimmed())
+                        .arg(c.Picture1->y());
         };
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
         QCOMPARE(seen, (QStringList{
                            QStringLiteral("3:412 L1=Help heading@1 L2=General help.@2 P=%1").arg(twips(2880)),
                            QStringLiteral("4:412 L1=Help heading@3 L2=General help.@2 P=%1").arg(twips(2880)),
                            QStringLiteral("5:412 L1=Help heading@3 L2=Scheme help.@4 P=%1").arg(twips(2800)),
                        }));
-        QCOMPARE(window.caption(window.Label4), std::string("Closing remark.@5\r\n"));
-        QCOMPARE(window.Label2->geometry(), QRect(twips(360), twips(1080), twips(7290), twips(1600)));
-        QCOMPARE(window.Label4->geometry(), QRect(twips(360), twips(5800), twips(6855), twips(800)));
-        QCOMPARE(window.Picture1->geometry(), QRect(twips(360), twips(2800), twips(3495), twips(2655)));
-        QCOMPARE(window.Picture2->geometry(), QRect(twips(4080), twips(2800), twips(3375), twips(1575)));
+        QCOMPARE(window.caption(c.Label4), std::string("Closing remark.@5\r\n"));
+        QCOMPARE(c.Label2->geometry(), QRect(twips(360), twips(1080), twips(7290), twips(1600)));
+        QCOMPARE(c.Label4->geometry(), QRect(twips(360), twips(5800), twips(6855), twips(800)));
+        QCOMPARE(c.Picture1->geometry(), QRect(twips(360), twips(2800), twips(3495), twips(2655)));
+        QCOMPARE(c.Picture2->geometry(), QRect(twips(4080), twips(2800), twips(3375), twips(1575)));
 
         seen.clear();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
         QCOMPARE(seen.size(), 2);
         QVERIFY(seen[0].startsWith(QStringLiteral("6:--- ")));
-        QCOMPARE(window.caption(window.Label2), std::string("General help.@7\r\n"));
-        QCOMPARE(window.Label2->height(), twips(4500));
-        QVERIFY(window.Label4->isHidden());
-        QVERIFY(window.Picture1->isHidden());
-        QVERIFY(window.Picture2->isHidden());
+        QCOMPARE(window.caption(c.Label2), std::string("General help.@7\r\n"));
+        QCOMPARE(c.Label2->height(), twips(4500));
+        QVERIFY(c.Label4->isHidden());
+        QVERIFY(c.Picture1->isHidden());
+        QVERIFY(c.Picture2->isHidden());
         // Hidden, Label4 and the charts keep where Tavrin put them.
-        QCOMPARE(window.Label4->geometry(), QRect(twips(360), twips(5800), twips(6855), twips(800)));
-        QCOMPARE(window.Picture1->y(), twips(2800));
-        QCOMPARE(window.caption(window.Label4), std::string("Closing remark.@5\r\n"));
+        QCOMPARE(c.Label4->geometry(), QRect(twips(360), twips(5800), twips(6855), twips(800)));
+        QCOMPARE(c.Picture1->y(), twips(2800));
+        QCOMPARE(window.caption(c.Label4), std::string("Closing remark.@5\r\n"));
     }
 
     void examplesDoesNothing()
     {
         FixtureDataSet data;
         NumberedHelpFiles files;
-        frmHelp window(files, data.folder());
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        frmHelp window(files, quorle::DataSet(data.folder()));
+        const Controls c(window);
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QTest::mouseClick(c.Command3, Qt::LeftButton);
         QCOMPARE(files.opens, 5);
-        QVERIFY(!window.Picture1->isHidden());
-        QCOMPARE(window.caption(window.Label2), std::string("Scheme help.@4\r\n"));
+        QVERIFY(!c.Picture1->isHidden());
+        QCOMPARE(window.caption(c.Label2), std::string("Scheme help.@4\r\n"));
     }
 
     void chartsAreTablesOfRulesAndColumns()
     {
         FixtureDataSet data;
         quorle::DiskTextFiles files;
-        frmHelp window(files, data.folder());
-        QCOMPARE(window.Picture1->rows().size(), std::size_t(8));
-        QCOMPARE(window.Picture1->chartHeight(), 193);
-        QCOMPARE(window.Picture2->rows().size(), std::size_t(4));
-        QCOMPARE(window.Picture2->chartHeight(), 97);
-        QCOMPARE(window.Picture2->rows()[2].spellings, QStringLiteral("o O a^ a:"));
+        frmHelp window(files, quorle::DataSet(data.folder()));
+        const Controls c(window);
+        QCOMPARE(c.Picture1->rows().size(), std::size_t(8));
+        QCOMPARE(c.Picture1->chartHeight(), 193);
+        QCOMPARE(c.Picture2->rows().size(), std::size_t(4));
+        QCOMPARE(c.Picture2->chartHeight(), 97);
+        QCOMPARE(c.Picture2->rows()[2].spellings, QStringLiteral("o O a^ a:"));
 
-        QImage image(ChartBox::kWidth, window.Picture1->chartHeight(), QImage::Format_RGB32);
+        QImage image(ChartBox::kWidth, c.Picture1->chartHeight(), QImage::Format_RGB32);
         image.fill(Qt::black);
         {
             QPainter painter(&image);
-            window.Picture1->paintChart(painter, QSizeF(image.size()));
+            c.Picture1->paintChart(painter, QSizeF(image.size()));
         }
         const QColor cyan(0, 255, 255), white(Qt::white), yellow(255, 255, 0);
         for (int y : {0, 24, 96, 192}) {
@@ -182,10 +212,10 @@ private slots:
         QVERIFY(inked(115, 226));
 
         // Scaled into its box, the rules still reach the box's first and last pixel rows.
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage box = window.Picture1->grab().toImage();
+        const QImage box = c.Picture1->grab().toImage();
         QCOMPARE(box.size(), QSize(twips(3495), twips(2655)));
         QCOMPARE(box.pixelColor(10, 0), cyan);
         QCOMPARE(box.pixelColor(10, box.height() - 1), cyan);

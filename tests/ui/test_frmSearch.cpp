@@ -1,15 +1,18 @@
 // The skeleton search window, and the sorter and search as the main window
 // runs them: layout, Enter, the missing-page message, input refused while
 // the sort yields.
+#include "engine/speller.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
 #include "support/message_box_watch.h"
+#include "support/window_controls.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -22,9 +25,10 @@ using quorle::DiskTextFiles;
 using quorle::HeadlessToolkit;
 using quorle::toQString;
 using quorle::twips;
-using quorle::WorkingState;
+using quorle::Speller;
 using quorle::testing::FixtureDataSet;
 using quorle::testing::MessageBoxWatch;
+using quorle::testing::control;
 using quorle::ui::frmSearch;
 using quorle::ui::frmSpell;
 
@@ -43,8 +47,31 @@ QString pad(const QString& text)
     return text.leftJustified(20, QLatin1Char(' '));
 }
 
+// Start-up on `dataSet`, as the program runs it before its main window
+// opens.
+quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
+{
+    DiskTextFiles files;
+    return quorle::runStartup(files, toolkit, dataSet);
+}
+
+// Chooses a menu item. Sort and Search stay disabled in the menu, so that no
+// click reaches them; their signal is what choosing them would send.
+void choose(QAction* item)
+{
+    emit item->triggered();
+}
+
+// The search window over an engine of its own on the fixture data set.
 struct SearchWindow {
-    SearchWindow() : window(state, files, data.folder(), nullptr, &toolkit)
+    SearchWindow()
+        : dataSet(data.folder()),
+          startup(startUp(toolkit, dataSet)),
+          speller(files, dataSet, startup),
+          window(speller, nullptr, &toolkit),
+          Text1(control<QLineEdit>(window, "Text1")),
+          Text2(control<QLineEdit>(window, "Text2")),
+          List1(control<QListWidget>(window, "List1"))
     {
         window.show();
         window.activateWindow();
@@ -53,33 +80,47 @@ struct SearchWindow {
 
     void typeAndEnter(const QString& word)
     {
-        window.Text1->clear();
-        QTest::keyClicks(window.Text1, word);
-        QTest::keyClick(window.Text1, Qt::Key_Return);
+        Text1->clear();
+        QTest::keyClicks(Text1, word);
+        QTest::keyClick(Text1, Qt::Key_Return);
     }
 
     FixtureDataSet data;
-    WorkingState state;
-    DiskTextFiles files;
     HeadlessToolkit toolkit;
+    DiskTextFiles files;
+    quorle::DataSet dataSet;
+    quorle::StartupResult startup;
+    Speller speller;
     frmSearch window;
+    QLineEdit* Text1;   // the word
+    QLineEdit* Text2;   // the skeleton
+    QListWidget* List1; // the spellings
 };
 
 struct MainWindow {
     explicit MainWindow(const std::string& folder = {})
-        : window(folder.empty() ? data.folder() : folder, &toolkit)
+        : dataSet(folder.empty() ? data.folder() : folder),
+          startup(startUp(toolkit, dataSet)),
+          window(dataSet, startup, &toolkit),
+          Text1_0(control<QLineEdit>(window, "Text1_0")),
+          List1(control<QListWidget>(window, "List1")),
+          mnuSort(control<QAction>(window, "mnuSort")),
+          mnuSearch(control<QAction>(window, "mnuSearch"))
     {
-        DiskTextFiles files;
-        const std::string introduction =
-            quorle::runStartup(files, toolkit, window.programFolder(), window.speller().state);
-        window.showAtStart(introduction);
+        window.showAtStart(startup.introduction);
         window.activateWindow();
         (void)QTest::qWaitForWindowActive(&window);
     }
 
     FixtureDataSet data;
     HeadlessToolkit toolkit;
+    quorle::DataSet dataSet;
+    quorle::StartupResult startup;
     frmSpell window;
+    QLineEdit* Text1_0;
+    QListWidget* List1;
+    QAction* mnuSort;
+    QAction* mnuSearch;
 };
 
 QString screenshotFolder()
@@ -111,19 +152,19 @@ void TestFrmSearch::layoutMatchesTheForm()
     frmSearch& w = open.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(w.size(), QSize(twips(3750), twips(5850)));
-    QCOMPARE(w.Text1->text(), QStringLiteral("Text1"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("Text2"));
-    QCOMPARE(w.Text1->geometry(), QRect(twips(240), twips(360), twips(2292), twips(492)));
-    QCOMPARE(w.Text2->geometry(), QRect(twips(240), twips(960), twips(2292), twips(372)));
-    QCOMPARE(w.List1->geometry(), QRect(twips(240), twips(1560), twips(2292), twips(2790)));
-    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(open.Text1->text(), QStringLiteral("Text1"));
+    QCOMPARE(open.Text2->text(), QStringLiteral("Text2"));
+    QCOMPARE(open.Text1->geometry(), QRect(twips(240), twips(360), twips(2292), twips(492)));
+    QCOMPARE(open.Text2->geometry(), QRect(twips(240), twips(960), twips(2292), twips(372)));
+    QCOMPARE(open.List1->geometry(), QRect(twips(240), twips(1560), twips(2292), twips(2790)));
+    QCOMPARE(open.List1->count(), 0);
 
     // Tab order: Text1, List1, Text2.
-    w.Text1->setFocus();
+    open.Text1->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.List1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(open.List1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(open.Text2));
 }
 
 void TestFrmSearch::enterListsTheSpellingsOfTheSkeleton()
@@ -136,28 +177,28 @@ void TestFrmSearch::enterListsTheSpellingsOfTheSkeleton()
         FixtureDataSet::record("kAvo", "kAvo", "", ""),
     });
     open.typeAndEnter(QStringLiteral(" KuvA "));
-    QCOMPARE(open.window.Text2->text(), QStringLiteral("kv"));
-    QCOMPARE(items(open.window.List1), QStringList({pad("kavi"), pad("kAvo")}));
-    QCOMPARE(open.window.Text1->text(), QStringLiteral(" KuvA ")); // the box keeps the word
-    QCOMPARE(open.state.firstOne, std::string("o")); // the last key examined
+    QCOMPARE(open.Text2->text(), QStringLiteral("kv"));
+    QCOMPARE(items(open.List1), QStringList({pad("kavi"), pad("kAvo")}));
+    QCOMPARE(open.Text1->text(), QStringLiteral(" KuvA ")); // the box keeps the word
+    QCOMPARE(open.speller.state().firstOne, std::string("o")); // the last key examined
 
     // Enter again: the same list, not a doubled one.
-    QTest::keyClick(open.window.Text1, Qt::Key_Enter);
-    QCOMPARE(items(open.window.List1), QStringList({pad("kavi"), pad("kAvo")}));
+    QTest::keyClick(open.Text1, Qt::Key_Enter);
+    QCOMPARE(items(open.List1), QStringList({pad("kavi"), pad("kAvo")}));
 
     open.typeAndEnter(QStringLiteral("kml"));
-    QCOMPARE(items(open.window.List1), QStringList({pad("kamal")}));
+    QCOMPARE(items(open.List1), QStringList({pad("kamal")}));
     QVERIFY(open.toolkit.messages.empty());
 }
 
 void TestFrmSearch::otherKeysOnlyType()
 {
     SearchWindow open;
-    open.window.Text1->clear();
-    QTest::keyClicks(open.window.Text1, QStringLiteral("kavI"));
-    QCOMPARE(open.window.Text1->text(), QStringLiteral("kavI"));
-    QCOMPARE(open.window.Text2->text(), QStringLiteral("Text2"));
-    QCOMPARE(open.window.List1->count(), 0);
+    open.Text1->clear();
+    QTest::keyClicks(open.Text1, QStringLiteral("kavI"));
+    QCOMPARE(open.Text1->text(), QStringLiteral("kavI"));
+    QCOMPARE(open.Text2->text(), QStringLiteral("Text2"));
+    QCOMPARE(open.List1->count(), 0);
 }
 
 void TestFrmSearch::wordNamingNoPageFileIsReported()
@@ -165,14 +206,14 @@ void TestFrmSearch::wordNamingNoPageFileIsReported()
     SearchWindow open;
     open.typeAndEnter(QStringLiteral("kavI"));
     open.typeAndEnter(QStringLiteral("xa"));
-    QCOMPARE(open.window.Text2->text(), QStringLiteral("x"));
-    QCOMPARE(items(open.window.List1), QStringList({pad("kavi")}));
+    QCOMPARE(open.Text2->text(), QStringLiteral("x"));
+    QCOMPARE(items(open.List1), QStringList({pad("kavi")}));
     QCOMPARE(open.toolkit.messages.size(), std::size_t{1});
     QCOMPARE(open.toolkit.messages[0].text, std::string("pgx.txt"));
     QCOMPARE(open.toolkit.messages[0].title, std::string("Missing"));
 
     open.typeAndEnter(QStringLiteral("   "));
-    QCOMPARE(open.window.Text2->text(), QString());
+    QCOMPARE(open.Text2->text(), QString());
     QCOMPARE(open.toolkit.messages.back().text, std::string("pg.txt"));
     QVERIFY(open.window.isVisible());
 }
@@ -180,9 +221,9 @@ void TestFrmSearch::wordNamingNoPageFileIsReported()
 void TestFrmSearch::mainWindowShowsOneSearchWindow()
 {
     MainWindow open;
-    QVERIFY(!open.window.mnuSearch->isEnabled());
-    QVERIFY(!open.window.mnuSort->isEnabled());
-    open.window.mnuSearch_Click();
+    QVERIFY(!open.mnuSearch->isEnabled());
+    QVERIFY(!open.mnuSort->isEnabled());
+    choose(open.mnuSearch);
     auto* search = open.window.findChild<frmSearch*>();
     if (!search) { // a window of its own, not a child
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -192,66 +233,68 @@ void TestFrmSearch::mainWindowShowsOneSearchWindow()
     }
     QVERIFY(search);
     QVERIFY(search->isVisible());
-    search->Text1->setText(QStringLiteral("kuTaru^"));
-    QTest::keyClick(search->Text1, Qt::Key_Return);
-    QCOMPARE(items(search->List1), QStringList({pad("kUTaro")}));
-    QCOMPARE(open.window.speller().state.firstOne, std::string("l")); // shared working state
+    auto* searchWord = control<QLineEdit>(*search, "Text1");
+    const auto* found = control<QListWidget>(*search, "List1");
+    searchWord->setText(QStringLiteral("kuTaru^"));
+    QTest::keyClick(searchWord, Qt::Key_Return);
+    QCOMPARE(items(found), QStringList({pad("kUTaro")}));
+    QCOMPARE(open.window.speller().state().firstOne, std::string("l")); // shared working state
 
     // Hidden and shown again: the same window with its contents.
     search->hide();
-    open.window.mnuSearch_Click();
+    choose(open.mnuSearch);
     int searchWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         searchWindows += qobject_cast<frmSearch*>(top) ? 1 : 0;
     QCOMPARE(searchWindows, 1);
     QVERIFY(search->isVisible());
-    QCOMPARE(items(search->List1), QStringList({pad("kUTaro")}));
+    QCOMPARE(items(found), QStringList({pad("kUTaro")}));
 }
 
 void TestFrmSearch::mainWindowSortsItsListAndRefusesInputMeanwhile()
 {
     MainWindow open;
     frmSpell& w = open.window;
-    w.Text1_0->setText(QStringLiteral("kavi"));
-    QTest::keyClick(w.Text1_0, Qt::Key_Return);
-    QCOMPARE(w.List1->count(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text1_0));
+    open.Text1_0->setText(QStringLiteral("kavi"));
+    QTest::keyClick(open.Text1_0, Qt::Key_Return);
+    QCOMPARE(open.List1->count(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(open.Text1_0));
 
     QStringList duringSort;
     open.toolkit.onYield = [&] {
         QVERIFY(!w.centralWidget()->isEnabled());
         QVERIFY(!w.menuBar()->isEnabled());
-        QVERIFY(QApplication::focusWidget() != w.Text1_0);
-        duringSort << w.Text1_0->text();
+        QVERIFY(QApplication::focusWidget() != open.Text1_0);
+        duringSort << open.Text1_0->text();
         // A click on the list copies nothing and changes nothing.
-        QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {},
-                          w.List1->visualItemRect(w.List1->item(0)).center());
-        QCOMPARE(w.List1->count(), 6);
+        QTest::mouseClick(open.List1->viewport(), Qt::LeftButton, {},
+                          open.List1->visualItemRect(open.List1->item(0)).center());
+        QCOMPARE(open.List1->count(), 6);
     };
     open.toolkit.answers.push_back("k-1");
-    w.mnuSort_Click();
+    choose(open.mnuSort);
 
     QCOMPARE(duringSort, QStringList({QStringLiteral("kavi"), QStringLiteral(" 0"), QStringLiteral(" 1"),
                                       QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4")}));
-    QCOMPARE(items(w.List1), QStringList({pad("kamal"), pad("kavI"), pad("kAl"), pad("kAl"), pad("kAl"),
-                                          pad("kuTaro")}));
-    QCOMPARE(w.Text1_0->text(), QStringLiteral(" 5"));
+    QCOMPARE(items(open.List1), QStringList({pad("kamal"), pad("kavI"), pad("kAl"), pad("kAl"), pad("kAl"),
+                                             pad("kuTaro")}));
+    QCOMPARE(open.Text1_0->text(), QStringLiteral(" 5"));
     QVERIFY(w.centralWidget()->isEnabled());
     QVERIFY(w.menuBar()->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text1_0));
-    QVERIFY(!w.mnuSort->isEnabled()); // the menu item itself stays disabled
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(open.Text1_0));
+    QVERIFY(!open.mnuSort->isEnabled()); // the menu item itself stays disabled
 }
 
 void TestFrmSearch::sortAnswerNamingNoPageLeavesTheList()
 {
     MainWindow open;
     frmSpell& w = open.window;
-    w.Text1_0->setText(QStringLiteral("kAl"));
-    QTest::keyClick(w.Text1_0, Qt::Key_Return);
-    const QStringList before = items(w.List1);
+    open.Text1_0->setText(QStringLiteral("kAl"));
+    QTest::keyClick(open.Text1_0, Qt::Key_Return);
+    const QStringList before = items(open.List1);
     open.toolkit.answers.push_back("x-1");
-    w.mnuSort_Click();
-    QCOMPARE(items(w.List1), before);
+    choose(open.mnuSort);
+    QCOMPARE(items(open.List1), before);
     QCOMPARE(open.toolkit.messages.back().text, std::string("pgx.txt"));
     QCOMPARE(open.toolkit.messages.back().title, std::string("Missing"));
     QVERIFY(w.centralWidget()->isEnabled());
@@ -264,7 +307,7 @@ void TestFrmSearch::sortErrorGivesTheWindowBack()
     open.data.writeBytes("pgo.txt", "");
     MessageBoxWatch watch;
     open.toolkit.answers.push_back("o-1");
-    open.window.mnuSort_Click();
+    choose(open.mnuSort);
     QCOMPARE(watch.texts.size(), 1);
     QVERIFY(watch.texts[0].contains(QStringLiteral("pgo.txt")));
     QVERIFY(open.window.centralWidget()->isEnabled());
@@ -279,9 +322,9 @@ void TestFrmSearch::closingTheWindowEndsTheSort()
             open.window.close();
     };
     open.toolkit.answers.push_back("k-1");
-    open.window.mnuSort_Click();
+    choose(open.mnuSort);
     QCOMPARE(open.toolkit.yields, 2);
-    QCOMPARE(open.window.Text1_0->text(), QStringLiteral(" 0"));
+    QCOMPARE(open.Text1_0->text(), QStringLiteral(" 0"));
     QVERIFY(!open.window.isVisible());
 }
 
@@ -293,8 +336,8 @@ void TestFrmSearch::screenshots()
     QDir().mkpath(folder);
 
     SearchWindow search;
-    search.window.Text1->setText(QStringLiteral("kAl"));
-    QTest::keyClick(search.window.Text1, Qt::Key_Return);
+    search.Text1->setText(QStringLiteral("kAl"));
+    QTest::keyClick(search.Text1, Qt::Key_Return);
     QVERIFY(search.window.grab().save(QDir(folder).filePath("search-after.png")));
 
     // The shipped data set, for a page of some length.
@@ -308,7 +351,7 @@ void TestFrmSearch::screenshots()
         }
     };
     open.toolkit.answers.push_back("k-2");
-    w.mnuSort_Click();
+    choose(open.mnuSort);
     QVERIFY(saved);
     QApplication::processEvents();
     QVERIFY(w.grab().save(QDir(folder).filePath("sort-after.png")));

@@ -3,15 +3,19 @@
 #include "engine/keys.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
 #include "support/message_box_watch.h"
+#include "support/window_controls.h"
 #include "ui/frmSpell.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -32,6 +37,7 @@ using quorle::toQString;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
 using quorle::testing::MessageBoxWatch;
+using quorle::testing::control;
 using quorle::ui::frmSpell;
 
 namespace {
@@ -40,16 +46,27 @@ const char* const kExact = "   Exact spelling";
 const char* const kDefault = "   Default spelling";
 const char* const kFine = "   Fine as it is";
 
+// Start-up on `dataSet`, as the program runs it before its main window
+// opens.
+quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
+{
+    quorle::DiskTextFiles files;
+    return quorle::runStartup(files, toolkit, dataSet);
+}
+
 // A main window over the fixture data set, after start-up, shown and active.
 struct OpenWindow {
     explicit OpenWindow(bool systemClipboard = false, const std::string& folder = {})
-        : window(folder.empty() ? data.folder() : folder, &toolkit,
-                 systemClipboard ? nullptr : &clipboard)
+        : dataSet(folder.empty() ? data.folder() : folder),
+          startup(startUp(toolkit, dataSet)),
+          window(dataSet, startup, &toolkit, systemClipboard ? nullptr : &clipboard),
+          Text1_0(control<QLineEdit>(window, "Text1_0")),
+          Text2(control<QLineEdit>(window, "Text2")),
+          List1(control<QListWidget>(window, "List1")),
+          List2(control<QListWidget>(window, "List2")),
+          List3(control<QListWidget>(window, "List3"))
     {
-        quorle::DiskTextFiles files;
-        const std::string introduction =
-            quorle::runStartup(files, toolkit, window.programFolder(), window.speller().state);
-        window.showAtStart(introduction);
+        window.showAtStart(startup.introduction);
         window.activateWindow();
         (void)QTest::qWaitForWindowActive(&window);
     }
@@ -57,12 +74,12 @@ struct OpenWindow {
     // Replaces the word box's text by `word` (8-bit) and presses Enter.
     void check(const std::string& word, Qt::Key enter = Qt::Key_Return)
     {
-        window.Text1_0->setText(toQString(word));
-        QTest::keyClick(window.Text1_0, enter);
+        Text1_0->setText(toQString(word));
+        QTest::keyClick(Text1_0, enter);
     }
 
-    QString status() const { return window.Text2->text(); }
-    QColor statusColour() const { return window.Text2->palette().color(QPalette::Base); }
+    QString status() const { return Text2->text(); }
+    QColor statusColour() const { return Text2->palette().color(QPalette::Base); }
 
     static QStringList items(const QListWidget* list)
     {
@@ -81,7 +98,15 @@ struct OpenWindow {
     FixtureDataSet data;
     HeadlessToolkit toolkit;
     MemoryClipboard clipboard;
+    quorle::DataSet dataSet;
+    quorle::StartupResult startup;
     frmSpell window;
+    // The controls the tests type into, read and click.
+    QLineEdit* Text1_0;
+    QLineEdit* Text2;
+    QListWidget* List1;
+    QListWidget* List2;
+    QListWidget* List3;
 };
 
 } // namespace
@@ -97,6 +122,7 @@ private slots:
     void introductionKeepsItsLines();
     void enterGivesTheVerdict_data();
     void enterGivesTheVerdict();
+    void statusBoxShowsEachVerdict();
     void otherKeysOnlyType();
     void severalRecordsInFileOrder();
     void blankWordRestoresTheGreyStatus();
@@ -138,10 +164,10 @@ void TestFrmSpell::layoutMatchesTheForm()
     QFETCH(QString, name);
     QFETCH(QRect, twipsRect);
     OpenWindow open;
-    const auto* control = open.window.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()),
-                                        twips(twipsRect.width()), twips(twipsRect.height())));
+    const auto* widget = open.window.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()),
+                                       twips(twipsRect.width()), twips(twipsRect.height())));
 }
 
 void TestFrmSpell::startsBlankWithTheWordBoxFocused()
@@ -151,23 +177,25 @@ void TestFrmSpell::startsBlankWithTheWordBoxFocused()
     QCOMPARE(w.windowTitle(), QStringLiteral("Quorle"));
     QCOMPARE(w.frameGeometry().height(), twips(6500));
     QCOMPARE(w.centralWidget()->width(), twips(6915));
-    QCOMPARE(w.Label3->text(),
+    const auto* Label2 = control<QLabel>(w, "Label2");
+    const auto* Line1 = control<QFrame>(w, "Line1");
+    QCOMPARE(control<QLabel>(w, "Label3")->text(),
              QStringLiteral("--------------------------Click an entry to COPY it to the "
                             "Clipboard----------------"));
-    QCOMPARE(w.Label2->palette().color(w.Label2->backgroundRole()), toQColor(0xC0FFC0));
-    QVERIFY(w.Label2->autoFillBackground());
-    QCOMPARE(w.Text1_0->text(), QStringLiteral(" "));
-    QCOMPARE(w.Text2->text(), QStringLiteral(" "));
+    QCOMPARE(Label2->palette().color(Label2->backgroundRole()), toQColor(0xC0FFC0));
+    QVERIFY(Label2->autoFillBackground());
+    QCOMPARE(open.Text1_0->text(), QStringLiteral(" "));
+    QCOMPARE(open.Text2->text(), QStringLiteral(" "));
     QCOMPARE(open.statusColour(), toQColor(0xE0E0E0));
-    QCOMPARE(w.List1->count() + w.List2->count() + w.List3->count(), 0);
-    QCOMPARE(w.Line1->lineWidth(), 3);
-    QCOMPARE(w.Line1->geometry().width(), twips(6600) - twips(240) + 1);
-    QCOMPARE(w.List2->font().family(), QStringLiteral("Gopika"));
-    QVERIFY(w.List2->font().bold());
-    QCOMPARE(w.Label1_2->font().pointSizeF(), 12.0);
+    QCOMPARE(open.List1->count() + open.List2->count() + open.List3->count(), 0);
+    QCOMPARE(Line1->lineWidth(), 3);
+    QCOMPARE(Line1->geometry().width(), twips(6600) - twips(240) + 1);
+    QCOMPARE(open.List2->font().family(), QStringLiteral("Gopika"));
+    QVERIFY(open.List2->font().bold());
+    QCOMPARE(control<QLabel>(w, "Label1_2")->font().pointSizeF(), 12.0);
 
-    QCOMPARE(QApplication::focusWidget(), w.Text1_0);
-    const QList<QWidget*> order{w.List1, w.Text2, w.List2, w.List3};
+    QCOMPARE(QApplication::focusWidget(), open.Text1_0);
+    const QList<QWidget*> order{open.List1, open.Text2, open.List2, open.List3};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -182,27 +210,30 @@ void TestFrmSpell::menuCaptionsAndStates()
     for (const QAction* action : w.menuBar()->actions())
         bar << action->text();
     QCOMPARE(bar, QStringList({"&Quit", "Help", "Test"}));
-    QCOMPARE(w.mnuTest->menuAction(), w.menuBar()->actions().at(2));
+    const auto* mnuTest = control<QMenu>(w, "mnuTest");
+    QCOMPARE(mnuTest->menuAction(), w.menuBar()->actions().at(2));
 
     QStringList test;
     QList<bool> enabled;
-    for (const QAction* action : w.mnuTest->actions()) {
+    for (const QAction* action : mnuTest->actions()) {
         test << action->text();
         enabled << action->isEnabled();
     }
     QCOMPARE(test, QStringList({"Count lines", "Display words", "Sort", "Search"}));
     QCOMPARE(enabled, QList<bool>({true, true, false, false}));
-    QVERIFY(w.mnuQuit->isEnabled() && w.mnuHelp->isEnabled());
+    QVERIFY(control<QAction>(w, "mnuQuit")->isEnabled());
+    QVERIFY(control<QAction>(w, "mnuHelp")->isEnabled());
 }
 
 void TestFrmSpell::introductionKeepsItsLines()
 {
     OpenWindow open;
     // The fixture's section "A": the first line runs on, the second ends a line.
-    QCOMPARE(open.window.Label2->text(), QStringLiteral("Type a word and press Enter.\n"));
-    QVERIFY(open.window.Label2->wordWrap());
+    const auto* Label2 = control<QLabel>(open.window, "Label2");
+    QCOMPARE(Label2->text(), QStringLiteral("Type a word and press Enter.\n"));
+    QVERIFY(Label2->wordWrap());
     open.window.setIntroduction("one\r\ntwo\r\n");
-    QCOMPARE(open.window.Label2->text(), QStringLiteral("one\ntwo\n"));
+    QCOMPARE(Label2->text(), QStringLiteral("one\ntwo\n"));
 }
 
 void TestFrmSpell::enterGivesTheVerdict_data()
@@ -255,46 +286,72 @@ void TestFrmSpell::enterGivesTheVerdict()
     QFETCH(int, list3Count);
 
     OpenWindow open;
-    frmSpell& w = open.window;
     // A previous result must not leak into this one.
     open.check("kAl");
     open.check(word.toStdString());
     QCOMPARE(open.status(), status);
     QCOMPARE(open.statusColour(), toQColor(static_cast<Colour>(colour)));
-    QCOMPARE(OpenWindow::items(w.List1), list1);
-    QCOMPARE(OpenWindow::items(w.List2), list2);
-    QCOMPARE(w.List3->count(), list3Count);
+    QCOMPARE(OpenWindow::items(open.List1), list1);
+    QCOMPARE(OpenWindow::items(open.List2), list2);
+    QCOMPARE(open.List3->count(), list3Count);
     QVERIFY(open.toolkit.messages.empty());
     // The word box keeps its text and the focus.
-    QCOMPARE(w.Text1_0->text(), QString::fromLatin1(word));
-    QCOMPARE(QApplication::focusWidget(), w.Text1_0);
+    QCOMPARE(open.Text1_0->text(), QString::fromLatin1(word));
+    QCOMPARE(QApplication::focusWidget(), open.Text1_0);
+}
+
+// Each verdict's colour and text in the status box, as drawn, and the grey
+// blank box again when the word is cleared; every step changes the box.
+void TestFrmSpell::statusBoxShowsEachVerdict()
+{
+    struct Step {
+        const char* word;
+        const char* text;
+        Colour colour;
+    };
+    const Step steps[] = {
+        {"kavi", kExact, 0x88FF88}, {"kuvi", kDefault, 0x8888FF}, {"kob", kFine, 0x88FFFF},
+        {"  ", " ", 0xE0E0E0},      {"kamal", kExact, 0x88FF88},  {"", " ", 0xE0E0E0},
+    };
+    OpenWindow open;
+    for (const Step& step : steps) {
+        open.check(step.word);
+        QCOMPARE(open.status(), QString::fromLatin1(step.text));
+        QCOMPARE(open.statusColour(), toQColor(step.colour));
+        // Painted, not only set: the inside of the box left of the text.
+        const QImage drawn = open.Text2->grab().toImage();
+        QCOMPARE(drawn.pixelColor(4, drawn.height() / 2), toQColor(step.colour));
+    }
 }
 
 void TestFrmSpell::otherKeysOnlyType()
 {
     OpenWindow open;
-    frmSpell& w = open.window;
-    w.Text1_0->clear();
-    QTest::keyClicks(w.Text1_0, "kavi ~^:");
-    QTest::keyClick(w.Text1_0, Qt::Key_Tab);
-    w.Text1_0->setFocus();
-    QCOMPARE(w.Text1_0->text(), QStringLiteral("kavi ~^:"));
+    open.Text1_0->clear();
+    QTest::keyClicks(open.Text1_0, "kavi ~^:");
+    QTest::keyClick(open.Text1_0, Qt::Key_Tab);
+    open.Text1_0->setFocus();
+    QCOMPARE(open.Text1_0->text(), QStringLiteral("kavi ~^:"));
     QCOMPARE(open.status(), QStringLiteral(" "));
-    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(open.List1->count(), 0);
 
-    w.Text1_0->setText(QStringLiteral("kavi"));
-    QTest::keyClick(w.Text1_0, Qt::Key_Enter); // the keypad's Enter checks too
+    open.Text1_0->setText(QStringLiteral("kavi"));
+    QTest::keyClick(open.Text1_0, Qt::Key_Enter); // the keypad's Enter checks too
     QCOMPARE(open.status(), QString::fromLatin1(kExact));
-    QTest::keyClick(w.Text1_0, Qt::Key_Backspace);
-    QCOMPARE(w.Text1_0->text(), QStringLiteral("kav"));
-    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kavi"});
+    QTest::keyClick(open.Text1_0, Qt::Key_Backspace);
+    QCOMPARE(open.Text1_0->text(), QStringLiteral("kav"));
+    QCOMPARE(OpenWindow::items(open.List1), QStringList{"kavi"});
 
-    // Only element 0 of Text1 checks, and only for Enter.
-    w.Text1_KeyPress(1, 13);
-    w.Text1_KeyPress(0, 10);
-    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kavi"});
-    w.Text1_KeyPress(0, 13);
-    QCOMPARE(OpenWindow::items(w.List1), QStringList{"kav"});
+    // Only the word box checks, and only for Enter: not Ctrl+J, which types
+    // a line feed (10), nor Enter in the status box.
+    QKeyEvent lineFeed(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier, QStringLiteral("\n"));
+    QApplication::sendEvent(open.Text1_0, &lineFeed);
+    open.Text2->setFocus();
+    QTest::keyClick(open.Text2, Qt::Key_Return);
+    QCOMPARE(OpenWindow::items(open.List1), QStringList{"kavi"});
+    open.Text1_0->setFocus();
+    QTest::keyClick(open.Text1_0, Qt::Key_Return);
+    QCOMPARE(OpenWindow::items(open.List1), QStringList{"kav"});
 }
 
 void TestFrmSpell::severalRecordsInFileOrder()
@@ -302,9 +359,9 @@ void TestFrmSpell::severalRecordsInFileOrder()
     OpenWindow open;
     open.check("kAl");
     QCOMPARE(open.status(), QString::fromLatin1(kExact));
-    QCOMPARE(OpenWindow::items(open.window.List1), QStringList({"kAl", "kAl", "kAL"}));
-    QCOMPARE(OpenWindow::items(open.window.List2), QStringList({"kal", "kal", "kaL"}));
-    const QStringList labels = OpenWindow::items(open.window.List3);
+    QCOMPARE(OpenWindow::items(open.List1), QStringList({"kAl", "kAl", "kAL"}));
+    QCOMPARE(OpenWindow::items(open.List2), QStringList({"kal", "kal", "kaL"}));
+    const QStringList labels = OpenWindow::items(open.List3);
     QCOMPARE(labels.size(), 3);
     QVERIFY(labels[0] != labels[1] && labels[1] != labels[2]);
 }
@@ -314,12 +371,12 @@ void TestFrmSpell::blankWordRestoresTheGreyStatus()
     for (const char* blank : {"", " ", "     "}) {
         OpenWindow open;
         open.check("kuvi");
-        QCOMPARE(open.window.List1->count(), 1);
+        QCOMPARE(open.List1->count(), 1);
         open.check(blank);
         QCOMPARE(open.status(), QStringLiteral(" "));
         QCOMPARE(open.statusColour(), toQColor(0xE0E0E0));
-        QCOMPARE(open.window.List1->count() + open.window.List2->count() +
-                     open.window.List3->count(),
+        QCOMPARE(open.List1->count() + open.List2->count() +
+                     open.List3->count(),
                  0);
         QVERIFY(open.toolkit.messages.empty());
     }
@@ -328,23 +385,22 @@ void TestFrmSpell::blankWordRestoresTheGreyStatus()
 void TestFrmSpell::clickCopiesWithoutTrailingBlanks()
 {
     OpenWindow open;
-    frmSpell& w = open.window;
     open.check("kAl");
-    OpenWindow::click(w.List1, 2);
+    OpenWindow::click(open.List1, 2);
     QCOMPARE(open.clipboard.text, std::string("kAL"));
-    OpenWindow::click(w.List2, 0);
+    OpenWindow::click(open.List2, 0);
     QCOMPARE(open.clipboard.text, std::string("kal"));
     // The labels cannot be copied.
-    OpenWindow::click(w.List3, 1);
+    OpenWindow::click(open.List3, 1);
     QCOMPARE(open.clipboard.text, std::string("kal"));
 
     // The key shown after an unsuccessful check copies too; trailing blanks
     // go, inner and leading ones stay.
     open.check("kob");
-    OpenWindow::click(w.List1, 0);
+    OpenWindow::click(open.List1, 0);
     QCOMPARE(open.clipboard.text, std::string("kob"));
-    w.List2->addItem(toQString(" k\xE0 l  "));
-    OpenWindow::click(w.List2, 0);
+    open.List2->addItem(toQString(" k\xE0 l  "));
+    OpenWindow::click(open.List2, 0);
     QCOMPARE(open.clipboard.text, std::string(" k\xE0 l"));
 }
 
@@ -353,10 +409,10 @@ void TestFrmSpell::clickReachesTheSystemClipboard()
     OpenWindow open(true);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     open.check("kavi");
-    OpenWindow::click(open.window.List2, 0);
+    OpenWindow::click(open.List2, 0);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kvr"));
-    open.window.List1->addItem(toQString("\xE8\xE9   "));
-    OpenWindow::click(open.window.List1, 1);
+    open.List1->addItem(toQString("\xE8\xE9   "));
+    OpenWindow::click(open.List1, 1);
     QCOMPARE(QApplication::clipboard()->text(), toQString("\xE8\xE9"));
 }
 
@@ -376,7 +432,7 @@ void TestFrmSpell::quitEndsWithoutMessage()
     QWidget other;
     other.show();
     MessageBoxWatch watch;
-    open.window.mnuQuit->trigger();
+    control<QAction>(open.window, "mnuQuit")->trigger();
     QVERIFY(!open.window.isVisible());
     QVERIFY(!other.isVisible());
     QCOMPARE(watch.texts.size(), 0);
@@ -387,7 +443,8 @@ void TestFrmSpell::quitStopsTheEventLoop()
 {
     OpenWindow open;
     QEventLoop loop;
-    QTimer::singleShot(0, &open.window, [&] { open.window.mnuQuit->trigger(); });
+    QAction* mnuQuit = control<QAction>(open.window, "mnuQuit");
+    QTimer::singleShot(0, &open.window, [&] { mnuQuit->trigger(); });
     QTimer::singleShot(5000, &loop, [&] { loop.exit(99); });
     QCOMPARE(loop.exec(), 0);
 }
@@ -446,17 +503,17 @@ void TestFrmSpell::hostileWordsAlwaysGiveAVerdict()
     for (const std::string& word : words) {
         open.check(word);
         const QString status = open.status();
-        const int rows = w.List1->count();
+        const int rows = open.List1->count();
         if (status == QLatin1String(kExact)) {
-            QVERIFY(rows >= 1 && w.List2->count() == rows && w.List3->count() == rows);
+            QVERIFY(rows >= 1 && open.List2->count() == rows && open.List3->count() == rows);
             QCOMPARE(open.statusColour(), toQColor(0x88FF88));
         } else if (status == QLatin1String(kDefault) || status == QLatin1String(kFine)) {
             QCOMPARE(rows, 1);
-            QCOMPARE(w.List2->count() + w.List3->count(), 0);
-            QCOMPARE(w.List1->item(0)->text(), toQString(w.speller().state.currentKey));
+            QCOMPARE(open.List2->count() + open.List3->count(), 0);
+            QCOMPARE(open.List1->item(0)->text(), toQString(w.speller().state().currentKey));
         } else {
             QCOMPARE(status, QStringLiteral(" "));
-            QCOMPARE(rows + w.List2->count() + w.List3->count(), 0);
+            QCOMPARE(rows + open.List2->count() + open.List3->count(), 0);
         }
         QVERIFY(open.toolkit.messages.empty());
         QVERIFY(w.isVisible());
@@ -472,10 +529,13 @@ void TestFrmSpell::megabyteWordGivesAVerdict()
     for (char& c : word)
         c = static_cast<char>(byte(random));
     word.front() = 'k';
-    const auto verdict = open.window.speller().checkWord(word);
-    QVERIFY(verdict == quorle::Verdict::Default || verdict == quorle::Verdict::Fine);
-    QCOMPARE(open.window.List1->count(), 1);
-    QCOMPARE(open.window.speller().state.currentKey, quorle::lookupKey(word));
+    // The word box holds 32767 characters unless told otherwise; the limit is
+    // lifted so that the check meets the whole megabyte.
+    open.Text1_0->setMaxLength(std::numeric_limits<int>::max());
+    open.check(word);
+    QVERIFY(open.status() == QLatin1String(kDefault) || open.status() == QLatin1String(kFine));
+    QCOMPARE(open.List1->count(), 1);
+    QCOMPARE(open.window.speller().state().currentKey, quorle::lookupKey(word));
 }
 
 // With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set
@@ -489,9 +549,9 @@ void TestFrmSpell::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&open.window));
     QTest::qWait(200);
     QVERIFY(open.window.grab().save(QDir(folder).filePath("main-before.png")));
-    open.window.Text1_0->clear();
-    QTest::keyClicks(open.window.Text1_0, "kavi");
-    QTest::keyClick(open.window.Text1_0, Qt::Key_Return);
+    open.Text1_0->clear();
+    QTest::keyClicks(open.Text1_0, "kavi");
+    QTest::keyClick(open.Text1_0, Qt::Key_Return);
     QTest::qWait(200);
     QVERIFY(open.window.grab().save(QDir(folder).filePath("main-after.png")));
     open.check("kuvi");

@@ -6,12 +6,15 @@
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
+#include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/window_controls.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSpell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,8 @@
 using quorle::HeadlessToolkit;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::control;
+using quorle::ui::ChartBox;
 using quorle::ui::Countme;
 // X11 headers name a global Display, so the viewer goes by a longer name.
 using Viewer = quorle::ui::Display;
@@ -46,6 +51,23 @@ struct ViewerData {
     FixtureDataSet data;
     quorle::DiskTextFiles files;
     HeadlessToolkit toolkit;
+};
+
+// The viewer's controls by their names.
+struct ViewerControls {
+    explicit ViewerControls(const Viewer& window)
+        : Text1(control<QLineEdit>(window, "Text1")),
+          Text2(control<QPlainTextEdit>(window, "Text2")),
+          Command1(control<QPushButton>(window, "Command1")),
+          Command2(control<QPushButton>(window, "Command2")),
+          Command3(control<QPushButton>(window, "Command3"))
+    {
+    }
+    QLineEdit* Text1;       // the page letter
+    QPlainTextEdit* Text2;  // the listing
+    QPushButton* Command1;  // Show
+    QPushButton* Command2;  // Quit
+    QPushButton* Command3;  // Print
 };
 
 const char* const kListing = "tara                \r\n\r\ntel                 \r\n";
@@ -69,51 +91,55 @@ private slots:
     {
         FixtureDataSet data;
         quorle::DiskTextFiles files;
-        Countme window(files, data.folder());
+        Countme window(files, quorle::DataSet(data.folder()));
+        auto* List1 = control<QListWidget>(window, "List1");
+        auto* Command1 = control<QPushButton>(window, "Command1");
+        auto* Command2 = control<QPushButton>(window, "Command2");
         QCOMPARE(window.windowTitle(), QStringLiteral("Count entries"));
-        QCOMPARE(window.List1->geometry(), QRect(twips(360), twips(120), twips(2772), twips(1815)));
-        QVERIFY(QFontInfo(window.List1->font()).fixedPitch());
+        QCOMPARE(List1->geometry(), QRect(twips(360), twips(120), twips(2772), twips(1815)));
+        QVERIFY(QFontInfo(List1->font()).fixedPitch());
         window.show();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QTest::mouseClick(Command1, Qt::LeftButton);
+        QTest::mouseClick(Command2, Qt::LeftButton);
         QVERIFY(window.isHidden());
         window.show();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(window.List1->count(), 50);
-        QCOMPARE(window.List1->item(25)->text(), QStringLiteral("file      Words  Pages   "));
-        QCOMPARE(window.List1->item(31)->text(), QStringLiteral("pgk.txt       7   1 "));
-        QCOMPARE(window.List1->item(49)->text(), QStringLiteral("  Total      31     "));
+        QTest::mouseClick(Command1, Qt::LeftButton);
+        QCOMPARE(List1->count(), 50);
+        QCOMPARE(List1->item(25)->text(), QStringLiteral("file      Words  Pages   "));
+        QCOMPARE(List1->item(31)->text(), QStringLiteral("pgk.txt       7   1 "));
+        QCOMPARE(List1->item(49)->text(), QStringLiteral("  Total      31     "));
     }
 
     void showListsTheChosenPage()
     {
         ViewerData v;
-        Viewer window(v.files, v.data.folder(), nullptr, &v.toolkit);
+        Viewer window(v.files, quorle::DataSet(v.data.folder()), nullptr, &v.toolkit);
+        const ViewerControls c(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Display"));
-        QCOMPARE(window.Text1->text(), QStringLiteral(" "));
-        QCOMPARE(window.Text2->toPlainText(), QStringLiteral(" \n"));
-        QCOMPARE(window.Text2->geometry(), QRect(twips(2400), twips(120), twips(2892), twips(2052)));
+        QCOMPARE(c.Text1->text(), QStringLiteral(" "));
+        QCOMPARE(c.Text2->toPlainText(), QStringLiteral(" \n"));
+        QCOMPARE(c.Text2->geometry(), QRect(twips(2400), twips(120), twips(2892), twips(2052)));
 
-        window.Text1->setText(QStringLiteral(" t "));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        c.Text1->setText(QStringLiteral(" t "));
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
         QCOMPARE(window.windowTitle(), QStringLiteral("Display pgt.txt"));
         QCOMPARE(window.Text2Box().text(), std::string(kListing));
-        QCOMPARE(window.Text2->toPlainText(),
+        QCOMPARE(c.Text2->toPlainText(),
                  QStringLiteral("tara                \n\ntel                 \n"));
 
-        window.Text1->setText(QStringLiteral("T"));
-        window.Text2->clear();
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        c.Text1->setText(QStringLiteral("T"));
+        c.Text2->clear();
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
         QCOMPARE(window.windowTitle(), QStringLiteral("Display pgt.txt"));
         QCOMPARE(window.Text2Box().text(), std::string(kListing));
         QVERIFY(v.toolkit.messages.empty());
 
         // Quit hides; the texts and caption are there on the next show.
         window.show();
-        QTest::mouseClick(window.Command2, Qt::LeftButton);
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
         QVERIFY(window.isHidden());
         window.show();
-        QCOMPARE(window.Text1->text(), QStringLiteral("T"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("T"));
         QCOMPARE(window.Text2Box().text(), std::string(kListing));
         QCOMPARE(window.decode("mfnMFN"), std::string(" 13  6 14113106114"));
     }
@@ -121,15 +147,16 @@ private slots:
     void refusedAndMissingEntriesLeaveTheBoxEmpty()
     {
         ViewerData v;
-        Viewer window(v.files, v.data.folder(), nullptr, &v.toolkit);
-        window.Text1->setText(QStringLiteral("A"));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(window.Text2->toPlainText(), QString());
+        Viewer window(v.files, quorle::DataSet(v.data.folder()), nullptr, &v.toolkit);
+        const ViewerControls c(window);
+        c.Text1->setText(QStringLiteral("A"));
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        QCOMPARE(c.Text2->toPlainText(), QString());
         QCOMPARE(window.windowTitle(), QStringLiteral("Display"));
 
-        window.Text1->setText(QStringLiteral("aiu"));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QCOMPARE(window.Text2->toPlainText(), QString());
+        c.Text1->setText(QStringLiteral("aiu"));
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        QCOMPARE(c.Text2->toPlainText(), QString());
         QCOMPARE(v.toolkit.messages.size(), std::size_t(2));
         QCOMPARE(v.toolkit.messages[0].title, std::string("OOPS!"));
         QCOMPARE(v.toolkit.messages[0].text, std::string("Try from 'aiuReokgcjztdTDnpfbmyrlvsSh'"));
@@ -140,12 +167,13 @@ private slots:
     void printGoesToTheChosenPrinterAndEmptiesTheBox()
     {
         ViewerData v;
-        Viewer window(v.files, v.data.folder(), nullptr, &v.toolkit);
+        Viewer window(v.files, quorle::DataSet(v.data.folder()), nullptr, &v.toolkit);
+        const ViewerControls c(window);
         quorle::RecordingPrinter printer;
         window.printerSource = [&] { return &printer; };
-        window.Text1->setText(QStringLiteral("t"));
-        QTest::mouseClick(window.Command1, Qt::LeftButton);
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        c.Text1->setText(QStringLiteral("t"));
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        QTest::mouseClick(c.Command3, Qt::LeftButton);
         QCOMPARE(window.Text2Box().text(), std::string());
         QCOMPARE(window.windowTitle(), QStringLiteral("Display pgt.txt"));
         const std::vector<std::string> trace = printer.traceLines();
@@ -159,7 +187,8 @@ private slots:
         if (quorle::systemPrinterAvailable())
             QSKIP("this system has a printer");
         ViewerData v;
-        Viewer window(v.files, v.data.folder(), nullptr, &v.toolkit);
+        Viewer window(v.files, quorle::DataSet(v.data.folder()), nullptr, &v.toolkit);
+        const ViewerControls c(window);
         window.show();
         const QString pdf = QDir(QString::fromStdString(v.data.folder())).filePath("listing.pdf");
         QString dialogTitle;
@@ -170,8 +199,8 @@ private slots:
             dialog->selectFile(pdf);
             static_cast<QDialog*>(dialog)->accept();
         });
-        window.Text1->setText(QStringLiteral("t"));
-        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        c.Text1->setText(QStringLiteral("t"));
+        QTest::mouseClick(c.Command3, Qt::LeftButton);
         QVERIFY(dialogTitle.contains(QStringLiteral("PDF")));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -183,12 +212,18 @@ private slots:
         FixtureDataSet data;
         HeadlessToolkit toolkit;
         quorle::MemoryClipboard clipboard;
-        frmSpell main(data.folder(), &toolkit, &clipboard);
+        const quorle::DataSet dataSet(data.folder());
+        quorle::DiskTextFiles files;
+        const quorle::StartupResult startup = quorle::runStartup(files, toolkit, dataSet);
+        frmSpell main(dataSet, startup, &toolkit, &clipboard);
         main.show();
+        auto* mnuHelp = control<QAction>(main, "mnuHelp");
+        auto* mnuCount = control<QAction>(main, "mnuCount");
+        auto* mnuDisplay = control<QAction>(main, "mnuDisplay");
         for (int i = 0; i < 2; ++i) {
-            main.mnuHelp_Click();
-            main.mnuCount_Click();
-            main.mnuDisplay_Click();
+            mnuHelp->trigger();
+            mnuCount->trigger();
+            mnuDisplay->trigger();
         }
         QCOMPARE(topLevelCount<frmHelp>(), 1);
         QCOMPARE(topLevelCount<Countme>(), 1);
@@ -202,12 +237,12 @@ private slots:
                 QVERIFY(widget->isVisible());
         }
         QVERIFY(count && count->isVisible());
-        QTest::mouseClick(count->Command1, Qt::LeftButton);
-        QTest::mouseClick(count->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*count, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*count, "Command2"), Qt::LeftButton);
         QVERIFY(!count->isVisible());
-        main.mnuCount_Click();
+        mnuCount->trigger();
         QVERIFY(count->isVisible());
-        QCOMPARE(count->List1->count(), 25);
+        QCOMPARE(control<QListWidget>(*count, "List1")->count(), 25);
         QCOMPARE(topLevelCount<Countme>(), 1);
     }
 
@@ -220,21 +255,22 @@ private slots:
         const QString shipped = QStringLiteral(QUORLE_DATA_DIR);
         quorle::DiskTextFiles files;
 
-        frmHelp help(files, shipped.toStdString());
+        frmHelp help(files, quorle::DataSet(shipped.toStdString()));
+        auto* helpChart = control<ChartBox>(help, "Picture1");
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QTest::qWait(200);
         QVERIFY(help.grab().save(QDir(folder).filePath("help-general.png")));
-        QTest::mouseClick(help.Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(help, "Command2"), Qt::LeftButton);
         QTest::qWait(200);
         QVERIFY(help.grab().save(QDir(folder).filePath("help-tavrin.png")));
-        help.Picture1->resize(help.Picture1->size() * 3);
-        QVERIFY(help.Picture1->grab().save(QDir(folder).filePath("help-chart-x3.png")));
+        helpChart->resize(helpChart->size() * 3);
+        QVERIFY(helpChart->grab().save(QDir(folder).filePath("help-chart-x3.png")));
 
-        Countme count(files, shipped.toStdString());
+        Countme count(files, quorle::DataSet(shipped.toStdString()));
         count.show();
         QVERIFY(QTest::qWaitForWindowExposed(&count));
-        QTest::mouseClick(count.Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(count, "Command1"), Qt::LeftButton);
         QTest::qWait(200);
         QVERIFY(count.grab().save(QDir(folder).filePath("count.png")));
 
@@ -244,11 +280,11 @@ private slots:
             lines.push_back(FixtureDataSet::record("k", "k", form, "m-----"));
         data.writeLines("pgk.txt", lines);
         HeadlessToolkit toolkit;
-        Viewer display(files, data.folder(), nullptr, &toolkit);
+        Viewer display(files, quorle::DataSet(data.folder()), nullptr, &toolkit);
         display.show();
         QVERIFY(QTest::qWaitForWindowExposed(&display));
-        display.Text1->setText(QStringLiteral("k"));
-        QTest::mouseClick(display.Command1, Qt::LeftButton);
+        control<QLineEdit>(display, "Text1")->setText(QStringLiteral("k"));
+        QTest::mouseClick(control<QPushButton>(display, "Command1"), Qt::LeftButton);
         QTest::qWait(200);
         QVERIFY(display.grab().save(QDir(folder).filePath("display-show.png")));
     }

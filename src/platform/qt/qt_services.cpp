@@ -19,6 +19,13 @@ QColor toQColor(Colour colour)
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
+void setBackColour(QWidget& widget, Colour colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    widget.setPalette(palette);
+}
+
 void QtToolkit::messageBox(const std::string& text, const std::string& title)
 {
     QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
@@ -99,9 +106,7 @@ void QtLineTextBox::setText(const std::string& text)
 
 void QtLineTextBox::setBackColour(Colour colour)
 {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, toQColor(colour));
-    widget_->setPalette(palette);
+    quorle::setBackColour(*widget_, colour);
 }
 
 std::string QtPlainTextBox::text() const
@@ -116,9 +121,7 @@ void QtPlainTextBox::setText(const std::string& text)
 
 void QtPlainTextBox::setBackColour(Colour colour)
 {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, toQColor(colour));
-    widget_->setPalette(palette);
+    quorle::setBackColour(*widget_, colour);
 }
 
 } // namespace quorle

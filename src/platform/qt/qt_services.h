@@ -22,6 +22,8 @@ constexpr int twips(double value)
 
 // &HBBGGRR to a QColor.
 QColor toQColor(Colour colour);
+// The background of a text box or list.
+void setBackColour(QWidget& widget, Colour colour);
 
 class QtToolkit final : public Toolkit {
 public:

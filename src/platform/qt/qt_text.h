@@ -28,4 +28,12 @@ inline std::string fromQString(const QString& text)
     return bytes;
 }
 
+// The data set's text as a widget shows it: each CR LF becomes a line feed.
+inline QString toQStringLines(const std::string& bytes)
+{
+    QString text = toQString(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 } // namespace quorle

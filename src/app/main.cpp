@@ -32,12 +32,17 @@ int main(int argc, char** argv)
     std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
     if (error)
         executable = argv[0];
-    const std::string folder = findProgramFolder(options.dataDir, executable);
+    const DataSet dataSet = findDataSet(options.dataDir, executable);
 
-    // A single-dash argument belongs to the toolkit (such as -platform).
-    if (!options.command.empty() && !options.command.front().starts_with("-")) {
+    if (!options.command.empty()) {
         cli::setPdfPrinterFactory(&makePdfPrinter);
-        return cli::runCommand(options, folder, std::cout, std::cerr);
+        return cli::runCommand(options, dataSet, std::cout, std::cerr);
     }
-    return ui::runWindows(argc, argv, folder);
+    if (const std::string problem = ui::displayProblem(); !problem.empty()) {
+        std::cerr << "quorle: " << problem
+                  << "; open the window on a virtual display with \"xvfb-run -a quorle\", "
+                     "or use a command, which needs no display (see --help)\n";
+        return cli::kError;
+    }
+    return ui::runWindows(argc, argv, dataSet);
 }

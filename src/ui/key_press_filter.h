@@ -1,0 +1,28 @@
+#pragma once
+// Turns the key presses of a text box into KeyAscii codes: 13 for Enter,
+// the 8-bit code of a typed character otherwise.
+#include <QObject>
+
+class QWidget;
+
+namespace quorle::ui {
+
+class KeyPressFilter : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Enter { GoesOn, Consumed };
+    // Watches `box`; with Enter::Consumed the box never sees Enter.
+    KeyPressFilter(QWidget* box, Enter enter);
+
+signals:
+    void keyPress(int keyAscii);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Enter enter_;
+};
+
+} // namespace quorle::ui
