@@ -72,6 +72,9 @@ StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& data
     result.keyTable = loadKeyTable(files, dataSet.keyTablePath());
     result.wordFormatTable = loadWordFormatTable(files, dataSet.wordFormatPath());
     result.fieldStart = kFieldStart;
+    const std::string glyphMapPath = dataSet.path(kGlyphMapFileName);
+    if (fileExists(files, glyphMapPath) == -1)
+        result.glyphMap = GlyphMap::load(files, glyphMapPath);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // What the program does before its first window shows: the presence check of
 // the page files, the introduction text and the tables kept for the run.
 #include "startup/data_set.h"
+#include "startup/glyph_map.h"
 #include "startup/tables.h"
 
 #include <optional>
@@ -21,11 +22,14 @@ struct StartupResult {
     KeyTable keyTable;
     WordFormatTable wordFormatTable;
     FieldStartTable fieldStart = kFieldStart;
+    // The data set's table of its 8-bit Gujarati, when it has one; without
+    // it the bytes are shown as they are, for a font that draws them.
+    std::optional<GlyphMap> glyphMap;
 };
 
 // The start-up sequence up to showing the main window: a missing page file
 // is reported in a "Missing" message box and ends the program (status 2);
-// then the introduction and the tables are read.
+// then the introduction, the tables and the byte table (when present) are read.
 StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& dataSet);
 
 // The folder that holds the data set: `dataDir` when given, else the

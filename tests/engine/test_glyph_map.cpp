@@ -1,4 +1,4 @@
-#include "engine/glyph_map.h"
+#include "startup/glyph_map.h"
 #include "engine/lookup.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"

@@ -2,7 +2,7 @@
 // one a line, from standard input, converts each to roman and back, and
 // passes every converted word through the data set's byte table both ways.
 // Usage: measure_round_trip path/to/gopika.map < words.txt
-#include "engine/glyph_map.h"
+#include "startup/glyph_map.h"
 #include "engine/transliteration.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"

@@ -1,4 +1,4 @@
-#include "engine/glyph_map.h"
+#include "startup/glyph_map.h"
 
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
