@@ -5,7 +5,8 @@
 find_package(ICU REQUIRED COMPONENTS uc)
 
 add_library(quorle_builder STATIC src/builder/dictionary_builder.cpp src/builder/dictionary_builder.h)
-target_link_libraries(quorle_builder PUBLIC quorle_core ICU::uc)
+find_package(Threads REQUIRED)
+target_link_libraries(quorle_builder PUBLIC quorle_core ICU::uc Threads::Threads)
 
 add_executable(quorle-build-dictionary src/app/build_dictionary_main.cpp)
 target_link_libraries(quorle-build-dictionary PRIVATE quorle_builder)

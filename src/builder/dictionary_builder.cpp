@@ -18,9 +18,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
+#include <exception>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
+#include <thread>
 #include <unordered_set>
 
 namespace quorle::builder {
@@ -225,38 +227,92 @@ void sortPage(std::vector<Record>& page)
     page = std::move(sorted);
 }
 
+// A word made ready for its record, or the reason it has none. Independent of
+// every other word, so that the words can be converted in parallel.
+struct Converted {
+    std::optional<SkipReason> skip;
+    Record record;
+    std::size_t page = 0;
+};
+
+Converted convert(std::string spelling, std::string_view gujarati, std::string_view code, const GlyphMap& glyphs)
+{
+    Converted result;
+    std::string key = lookupKey(spelling);
+    const auto letter = key.empty() ? std::nullopt : pageLetterOf(key.front());
+    std::optional<std::string> bytes;
+    if (!fitsField(key) || !fitsField(spelling))
+        result.skip = SkipReason::TooLong;
+    else if (!letter)
+        result.skip = SkipReason::NoPageFile;
+    else if (!(bytes = glyphs.encode(gujarati)))
+        result.skip = SkipReason::NoGlyph;
+    else if (!fitsField(*bytes))
+        result.skip = SkipReason::TooLong;
+    else
+        result.page = kPageLetters.find(*letter);
+    result.record = {std::move(key), std::move(spelling), bytes.value_or(std::string{}), std::string(code)};
+    return result;
+}
+
+Converted convertListWord(std::string_view word, const GlyphMap& glyphs)
+{
+    const std::string normal = normaliseWord(word);
+    translit::Result roman = translit::toRoman(normal);
+    if (normal.empty() || !roman.ok())
+        return {SkipReason::OutsideScheme, {}, 0};
+    return convert(std::move(roman.text), normal, kNoCode, glyphs);
+}
+
+// Calls work(begin, end) on about equal parts of [0, count), one thread each,
+// and passes on the first exception a part threw.
+template <class Work>
+void inParallel(std::size_t count, const Work& work)
+{
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::exception_ptr> failures(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                try {
+                    work(count * t / threads, count * (t + 1) / threads);
+                } catch (...) {
+                    failures[t] = std::current_exception();
+                }
+            });
+        }
+    } // the workers join here
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
+// Keeps the first record of each spelling and counts the rest.
 class PageCollector {
 public:
-    PageCollector(const GlyphMap& glyphs, BuildCounts& counts) : glyphs_(glyphs), counts_(counts) {}
+    explicit PageCollector(BuildCounts& counts) : counts_(counts) {}
 
-    // The record of a roman spelling and its Gujarati text, or a skip.
-    void add(std::string spelling, std::string_view gujarati, std::string_view code)
+    void add(Converted&& word)
     {
-        if (!spellings_.insert(spelling).second) {
+        if (word.skip == SkipReason::OutsideScheme)
+            return skip(SkipReason::OutsideScheme);
+        if (!spellings_.insert(word.record.spelling).second) {
             ++counts_.repeats;
             return;
         }
-        std::string key = lookupKey(spelling);
-        const auto letter = key.empty() ? std::nullopt : pageLetterOf(key.front());
-        if (!fitsField(key) || !fitsField(spelling))
-            return skip(SkipReason::TooLong);
-        if (!letter)
-            return skip(SkipReason::NoPageFile);
-        std::optional<std::string> bytes = glyphs_.encode(gujarati);
-        if (!bytes)
-            return skip(SkipReason::NoGlyph);
-        if (!fitsField(*bytes))
-            return skip(SkipReason::TooLong);
-        const std::size_t page = kPageLetters.find(*letter);
-        pages_[page].push_back({std::move(key), std::move(spelling), std::move(*bytes), std::string(code)});
+        if (word.skip)
+            return skip(*word.skip);
+        pages_[word.page].push_back(std::move(word.record));
         ++counts_.records;
     }
 
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
+    void reserve(std::size_t words) { spellings_.reserve(words); }
     Pages take() { return std::move(pages_); }
 
 private:
-    const GlyphMap& glyphs_;
     BuildCounts& counts_;
     std::unordered_set<std::string> spellings_;
     Pages pages_;
@@ -364,45 +420,43 @@ std::string_view skipReasonName(SkipReason reason)
 Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
                  const GlyphMap& glyphs, BuildCounts& counts)
 {
-    PageCollector collector(glyphs, counts);
+    PageCollector collector(counts);
     counts.curated.words = curated.size();
     for (const CuratedWord& word : curated) {
         const translit::Result gujarati = translit::toGujarati(word.spelling);
-        if (!gujarati.ok()) {
-            collector.skip(SkipReason::OutsideScheme);
-            continue;
-        }
-        collector.add(word.spelling, gujarati.text, word.code);
+        collector.add(gujarati.ok() ? convert(word.spelling, gujarati.text, word.code, glyphs)
+                                    : Converted{SkipReason::OutsideScheme, {}, 0});
     }
 
-    // The lists overlap heavily: a word seen before costs one hash look-up
-    // instead of a transliteration.
-    std::unordered_set<std::string> seen;
+    // The lists overlap heavily: a word already seen as it stands costs one
+    // hash look-up instead of a conversion. (Words that differ only before
+    // normalisation meet again as one spelling.)
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> fresh;
     for (const WordSource& list : lists) {
         counts.lists.push_back({list.name, list.words.size()});
         seen.reserve(seen.size() + list.words.size());
         for (const std::string& word : list.words) {
-            std::string normal = normaliseWord(word);
-            if (normal.empty()) {
-                collector.skip(SkipReason::OutsideScheme);
-                continue;
-            }
-            if (!seen.insert(normal).second) {
+            if (seen.insert(word).second)
+                fresh.push_back(word);
+            else
                 ++counts.repeats;
-                continue;
-            }
-            translit::Result roman = translit::toRoman(normal);
-            if (!roman.ok()) {
-                collector.skip(SkipReason::OutsideScheme);
-                continue;
-            }
-            collector.add(std::move(roman.text), normal, kNoCode);
         }
     }
+    std::vector<Converted> converted(fresh.size());
+    inParallel(fresh.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            converted[i] = convertListWord(fresh[i], glyphs);
+    });
+    collector.reserve(fresh.size() + curated.size());
+    for (Converted& word : converted)
+        collector.add(std::move(word));
 
     Pages pages = collector.take();
-    for (std::vector<Record>& page : pages)
-        sortPage(page);
+    inParallel(pages.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t p = begin; p < end; ++p)
+            sortPage(pages[p]);
+    });
     return pages;
 }
 

@@ -4,6 +4,8 @@
 // and decoding both take the longest match. The i sign is stored before its
 // consonant or cluster, as the font draws it, so encoding moves it forward and
 // decoding moves it back.
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,13 @@ public:
     static GlyphMap load(TextFiles& files, const std::string& path); // reads the file through SequentialFile, then parse
     std::string decode(std::string_view bytes) const;                // 8-bit -> UTF-8 Gujarati (bytes without a mapping pass through as their code page 1252 character)
     std::optional<std::string> encode(std::string_view utf8) const;  // UTF-8 Gujarati -> 8-bit; nothing when a character has no mapping
+
+private:
+    std::map<std::string, std::u32string> toUnicode_;
+    std::map<std::u32string, std::string> toBytes_;
+    std::size_t longestBytes_ = 0;
+    std::size_t longestUnicode_ = 0;
+    std::array<bool, 256> usedBytes_{}; // bytes that appear in some mapping
 };
 
 inline constexpr std::string_view kGlyphMapFileName = "gopika.map";
