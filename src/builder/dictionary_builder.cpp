@@ -190,6 +190,15 @@ void moveIntoPlace(TemporaryFolder& built, const fs::path& target)
     built.release();
 }
 
+// The ranks of a key's whole 20-column field, as the page sorter compares it.
+LetterRanks keyRanks(const std::string& key)
+{
+    std::array<char, kFieldWidth> field;
+    field.fill(' ');
+    std::copy(key.begin(), key.end(), field.begin());
+    return letterRanks(std::string_view(field.data(), field.size()));
+}
+
 struct SortedRecord {
     LetterRanks ranks;
     const Record* record;
@@ -209,16 +218,12 @@ bool comesBefore(const SortedRecord& a, const SortedRecord& b)
     return a.record->spelling < b.record->spelling;
 }
 
-void sortPage(std::vector<Record>& page)
+void sortPage(std::vector<Record>& page, const std::vector<LetterRanks>& ranks)
 {
     std::vector<SortedRecord> order;
     order.reserve(page.size());
-    std::string field;
-    for (const Record& record : page) {
-        field = record.key;
-        field.resize(kFieldWidth, ' '); // the sorter compares the whole column
-        order.push_back({letterRanks(field), &record, order.size()});
-    }
+    for (std::size_t i = 0; i < page.size(); ++i)
+        order.push_back({ranks[i], &page[i], i});
     std::sort(order.begin(), order.end(), comesBefore);
     std::vector<Record> sorted;
     sorted.reserve(page.size());
@@ -233,6 +238,7 @@ struct Converted {
     std::optional<SkipReason> skip;
     Record record;
     std::size_t page = 0;
+    LetterRanks ranks; // of the key, for the sort
 };
 
 Converted convert(std::string spelling, std::string_view gujarati, std::string_view code, const GlyphMap& glyphs)
@@ -249,8 +255,10 @@ Converted convert(std::string spelling, std::string_view gujarati, std::string_v
         result.skip = SkipReason::NoGlyph;
     else if (!fitsField(*bytes))
         result.skip = SkipReason::TooLong;
-    else
+    else {
         result.page = kPageLetters.find(*letter);
+        result.ranks = keyRanks(key);
+    }
     result.record = {std::move(key), std::move(spelling), bytes.value_or(std::string{}), std::string(code)};
     return result;
 }
@@ -260,7 +268,7 @@ Converted convertListWord(std::string_view word, const GlyphMap& glyphs)
     const std::string normal = normaliseWord(word);
     translit::Result roman = translit::toRoman(normal);
     if (normal.empty() || !roman.ok())
-        return {SkipReason::OutsideScheme, {}, 0};
+        return {SkipReason::OutsideScheme, {}, 0, {}};
     return convert(std::move(roman.text), normal, kNoCode, glyphs);
 }
 
@@ -305,17 +313,27 @@ public:
         if (word.skip)
             return skip(*word.skip);
         pages_[word.page].push_back(std::move(word.record));
+        ranks_[word.page].push_back(word.ranks);
         ++counts_.records;
     }
 
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
     void reserve(std::size_t words) { spellings_.reserve(words); }
-    Pages take() { return std::move(pages_); }
+    // The pages in Gujarati letter order.
+    Pages takeSorted()
+    {
+        inParallel(kPageCount, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t p = begin; p < end; ++p)
+                sortPage(pages_[p], ranks_[p]);
+        });
+        return std::move(pages_);
+    }
 
 private:
     BuildCounts& counts_;
     std::unordered_set<std::string> spellings_;
     Pages pages_;
+    std::array<std::vector<LetterRanks>, kPageCount> ranks_;
 };
 
 } // namespace
@@ -425,7 +443,7 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
     for (const CuratedWord& word : curated) {
         const translit::Result gujarati = translit::toGujarati(word.spelling);
         collector.add(gujarati.ok() ? convert(word.spelling, gujarati.text, word.code, glyphs)
-                                    : Converted{SkipReason::OutsideScheme, {}, 0});
+                                    : Converted{SkipReason::OutsideScheme, {}, 0, {}});
     }
 
     // The lists overlap heavily: a word already seen as it stands costs one
@@ -452,12 +470,7 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
     for (Converted& word : converted)
         collector.add(std::move(word));
 
-    Pages pages = collector.take();
-    inParallel(pages.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t p = begin; p < end; ++p)
-            sortPage(pages[p]);
-    });
-    return pages;
+    return collector.takeSorted();
 }
 
 std::string pageFileText(const std::vector<Record>& records)
