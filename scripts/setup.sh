@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libicu-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr
+  hunspell-gu aspell aspell-gu
   xvfb xauth
 )
 

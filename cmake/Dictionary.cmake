@@ -1,0 +1,51 @@
+# The dictionary builder and, when the Debian word lists are installed, the
+# full dictionary built from them, which then lies beside the executable in
+# place of the starter data set (the tests keep reading the starter set in data/).
+
+add_library(quorle_builder STATIC src/builder/dictionary_builder.cpp)
+find_package(Threads REQUIRED)
+target_link_libraries(quorle_builder PUBLIC quorle_engine Threads::Threads)
+
+add_executable(quorle-build-dictionary src/app/build_dictionary_main.cpp)
+target_link_libraries(quorle-build-dictionary PRIVATE quorle_builder)
+set(QUORLE_CURATED_LIST ${PROJECT_SOURCE_DIR}/tools/dictionary/curated.tsv)
+target_compile_definitions(quorle-build-dictionary PRIVATE
+  QUORLE_STARTER_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+  QUORLE_CURATED_LIST="${QUORLE_CURATED_LIST}")
+
+set(QUORLE_HUNSPELL_LIST /usr/share/hunspell/gu_IN.dic)
+if(EXISTS ${QUORLE_HUNSPELL_LIST})
+  set(full_dictionary_default ON)
+else()
+  set(full_dictionary_default OFF)
+endif()
+option(QUORLE_FULL_DICTIONARY "Build the full dictionary from hunspell-gu and aspell-gu"
+  ${full_dictionary_default})
+
+if(QUORLE_FULL_DICTIONARY)
+  find_program(QUORLE_ASPELL aspell REQUIRED)
+  set(aspell_list ${CMAKE_BINARY_DIR}/aspell-gu.txt)
+  set(dictionary_dir ${CMAKE_BINARY_DIR}/dictionary)
+  add_custom_command(OUTPUT ${aspell_list}
+    COMMAND sh -c "\"${QUORLE_ASPELL}\" -d gu dump master > \"${aspell_list}\""
+    DEPENDS ${QUORLE_HUNSPELL_LIST}
+    COMMENT "Dumping the aspell-gu word list"
+    VERBATIM)
+  add_custom_command(OUTPUT ${dictionary_dir}/pga.txt
+    COMMAND quorle-build-dictionary --force --output ${dictionary_dir}
+            ${QUORLE_HUNSPELL_LIST} ${aspell_list}
+    # The executable's folder; named plainly, as quorle itself depends on this.
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} ${CMAKE_BINARY_DIR}
+    DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST}
+            ${PROJECT_SOURCE_DIR}/data/key.txt ${PROJECT_SOURCE_DIR}/data/wordformat.txt
+            ${PROJECT_SOURCE_DIR}/data/longtext.txt ${PROJECT_SOURCE_DIR}/data/gopika.map
+    COMMENT "Building the full dictionary from hunspell-gu and aspell-gu"
+    VERBATIM)
+  add_custom_target(quorle_dictionary ALL DEPENDS ${dictionary_dir}/pga.txt)
+  # Runs after the starter set's copy when the executable is linked again.
+  add_dependencies(quorle quorle_dictionary)
+  add_custom_command(TARGET quorle POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} $<TARGET_FILE_DIR:quorle>
+    COMMENT "Copying the full dictionary beside the executable")
+  install(DIRECTORY ${dictionary_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
+endif()

@@ -1,0 +1,271 @@
+#include "builder/dictionary_builder.h"
+
+#include "startup/glyph_map.h"
+#include "engine/keys.h"
+#include "engine/letter_order.h"
+#include "engine/transliteration.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace quorle::builder {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kHunspellList = "/usr/share/hunspell/gu_IN.dic";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A scratch folder per test, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "quorle-builder-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+    // Names of entries, to show that no temporary folder is left behind.
+    std::set<std::string> entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+struct BuildRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+BuildRun runBuilder(const std::vector<std::string>& arguments, const std::string& curated)
+{
+    std::ostringstream out, err;
+    const int status = runBuildDictionary(arguments, QUORLE_DATA_DIR, curated, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// "name\tvalue" and "name\tdetail\tvalue" lines of the counts printout.
+std::map<std::string, std::size_t> parseCounts(const std::string& printout)
+{
+    std::map<std::string, std::size_t> counts;
+    std::istringstream lines(printout);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t lastTab = line.rfind('\t');
+        counts[line.substr(0, lastTab)] = std::stoul(line.substr(lastTab + 1));
+    }
+    return counts;
+}
+
+std::vector<std::string> crLfLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    EXPECT_EQ(from, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
+{
+    if (!fs::exists(kHunspellList))
+        GTEST_SKIP() << kHunspellList << " is not installed (hunspell-gu)";
+    ScratchFolder scratch;
+
+    // Every 500th word of the real list, written back as a .dic with flags
+    // added, so that the count line and "/flags" must be dropped.
+    std::istringstream dic(readFile(kHunspellList));
+    std::string line;
+    std::getline(dic, line);
+    std::vector<std::string> sample;
+    for (int n = 0; std::getline(dic, line); ++n) {
+        if (n % 500 == 0)
+            sample.push_back(line.substr(0, line.find('/')));
+    }
+    ASSERT_GT(sample.size(), 300u);
+    std::string sampleDic = std::to_string(sample.size()) + "\n";
+    for (std::size_t i = 0; i < sample.size(); ++i)
+        sampleDic += sample[i] + (i % 2 ? "/12\n" : "\n");
+    writeFile(scratch.path() / "sample.dic", sampleDic);
+    // The lists write the visarga as an ASCII colon; both forms are one word.
+    writeFile(scratch.path() / "colon.txt", "અત:\nઅતઃ\n");
+    // One curated word that no list holds, one that the colon list holds.
+    writeFile(scratch.path() / "curated.tsv", "# fixture\nghar\tn-----\naT:\t---a--\n");
+
+    const fs::path output = scratch.path() / "dictionary";
+    const BuildRun run = runBuilder({"--output", output.string(), (scratch.path() / "sample.dic").string(),
+                                     (scratch.path() / "colon.txt").string()},
+                                    (scratch.path() / "curated.tsv").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto counts = parseCounts(run.out);
+    EXPECT_EQ(counts["words read\t" + (scratch.path() / "sample.dic").string()], sample.size());
+    EXPECT_EQ(counts["words read in all"], sample.size() + 2 + 2);
+    std::size_t skipped = 0;
+    for (SkipReason reason : {SkipReason::OutsideScheme, SkipReason::TooLong, SkipReason::NoPageFile,
+                              SkipReason::NoGlyph})
+        skipped += counts.at("skipped\t" + std::string(skipReasonName(reason)));
+    // Every word read is a record, a repeat or a skip.
+    EXPECT_EQ(counts["words read in all"], counts["records written"] + counts["repeated spellings"] + skipped);
+    EXPECT_GT(counts["records written"], sample.size() / 2) << run.out;
+
+    DiskTextFiles files;
+    const GlyphMap glyphs = GlyphMap::load(files, (output / kGlyphMapFileName).string());
+    std::map<std::string, std::string> codeOf; // spelling -> code, over all pages
+    std::size_t records = 0;
+    for (char letter : kPageLetters) {
+        const std::string page = pageFileName(std::string_view(&letter, 1));
+        SCOPED_TRACE(page);
+        const std::vector<std::string> lines = crLfLines(readFile(output / page));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "key                 spelling            gujarati            code  ");
+        EXPECT_EQ(counts["lines\t" + page], lines.size());
+        EXPECT_LE(lines.size(), kMaxPageLines);
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            const std::string& record = lines[n];
+            SCOPED_TRACE(record);
+            ASSERT_EQ(record.size(), 66u);
+            const std::string key(trimTrailingBlanks(field(record, 1, 20)));
+            const std::string spelling(trimTrailingBlanks(field(record, 21, 20)));
+            const std::string bytes(trimTrailingBlanks(field(record, 41, 20)));
+            EXPECT_EQ(key, lookupKey(spelling));
+            EXPECT_EQ(pageFileNameFor(key), page);
+            const translit::Result gujarati = translit::toGujarati(spelling);
+            EXPECT_TRUE(gujarati.ok()) << gujarati.refusal;
+            EXPECT_EQ(glyphs.decode(bytes), gujarati.text);
+            EXPECT_TRUE(codeOf.emplace(spelling, std::string(field(record, 61, 6))).second) << "spelling twice";
+            if (n > 1) {
+                EXPECT_LE(compareRanks(letterRanks(field(lines[n - 1], 1, 20)), letterRanks(field(record, 1, 20))), 0)
+                    << "after " << lines[n - 1];
+            }
+            ++records;
+        }
+    }
+    EXPECT_EQ(records, counts["records written"]);
+    EXPECT_EQ(codeOf["ghar"], "n-----");
+    EXPECT_EQ(codeOf["aT:"], "---a--");
+    for (std::string_view table : {kKeyFileName, kWordFormatFileName, kHelpFileName, kGlyphMapFileName})
+        EXPECT_EQ(readFile(output / table), readFile(fs::path(QUORLE_DATA_DIR) / table)) << table;
+    EXPECT_EQ(scratch.entries(), (std::set<std::string>{"colon.txt", "curated.tsv", "dictionary", "sample.dic"}));
+}
+
+TEST(DictionaryBuilder, ReplacesAFolderOnlyWhenAllowed)
+{
+    struct Case {
+        const char* name;
+        const char* existingFile; // nullptr: an empty folder
+        bool force;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"empty folder", nullptr, false, true},
+        {"data set without --force", "pgk.txt", false, false},
+        {"data set with --force", "pgk.txt", true, true},
+        {"other files even with --force", "notes.txt", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        const fs::path output = scratch.path() / "out";
+        fs::create_directory(output);
+        if (c.existingFile)
+            writeFile(output / c.existingFile, "old\r\n");
+        writeFile(scratch.path() / "words.txt", "ઘર\nકવિ\n");
+        std::vector<std::string> arguments = {"--output", output.string(), (scratch.path() / "words.txt").string()};
+        if (c.force)
+            arguments.insert(arguments.begin(), "--force");
+
+        const BuildRun run = runBuilder(arguments, QUORLE_CURATED_LIST);
+        EXPECT_EQ(run.status, c.replaced ? 0 : 2) << run.err;
+        EXPECT_EQ(fs::exists(output / "pga.txt"), c.replaced);
+        if (c.existingFile) {
+            EXPECT_EQ(fs::exists(output / c.existingFile) && readFile(output / c.existingFile) == "old\r\n",
+                      !c.replaced);
+        }
+        if (!c.replaced) {
+            EXPECT_NE(run.err.find(output.string()), std::string::npos) << run.err;
+        }
+        // Neither the new folder nor the replaced one stays behind.
+        EXPECT_EQ(scratch.entries(), (std::set<std::string>{"out", "words.txt"}));
+    }
+}
+
+TEST(DictionaryBuilder, RefusesAPageOverTheLineLimitAndWritesNothing)
+{
+    ScratchFolder scratch;
+    Pages pages;
+    pages[kPageLetters.find('k')].assign(kMaxPageLines, Record{"ka", "ka", "k", std::string(kNoCode)});
+    BuildCounts counts;
+    const fs::path output = scratch.path() / "out";
+    try {
+        writeDataSet(pages, QUORLE_DATA_DIR, output.string(), false, counts);
+        ADD_FAILURE() << "no error";
+    } catch (const BuildError& error) {
+        EXPECT_NE(std::string(error.what()).find("pgk.txt would hold 32768 lines"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(scratch.entries().empty());
+}
+
+TEST(DictionaryBuilder, ReportsMalformedInput)
+{
+    struct Case {
+        const char* curated;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ghar n-----\n", "curated.tsv:1: expected a spelling, a tab and a six-character code"},
+        {"# codes\nghar\tn----\n", "curated.tsv:2: expected"},
+        {"ghar\tn-----\nkavi\tm-----\nghar\tm-----\n", "curated.tsv:3: \"ghar\" repeats line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curated);
+        ScratchFolder scratch;
+        writeFile(scratch.path() / "curated.tsv", c.curated);
+        const BuildRun run = runBuilder({"--output", (scratch.path() / "out").string()},
+                                        (scratch.path() / "curated.tsv").string());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch.path() / "out"));
+    }
+    const BuildRun missingList = runBuilder({"--output", "/nonexistent/out", "/nonexistent/list.txt"}, QUORLE_CURATED_LIST);
+    EXPECT_EQ(missingList.status, 2);
+    EXPECT_NE(missingList.err.find("cannot read /nonexistent/list.txt"), std::string::npos) << missingList.err;
+}
+
+TEST(DictionaryBuilder, NormalisesTheListsSpellingOfGujarati)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"અત:", "અતઃ"},                        // colon after a Gujarati letter: the visarga
+        {"a:b", "a:b"},                        // elsewhere it stays
+        {"ક\u0ACD\u0ABC", "ક\u0ABC\u0ACD"}, // NFC orders the nukta before the virama
+        {"\xff", ""},                          // not UTF-8
+    };
+    for (const auto& [word, normal] : cases)
+        EXPECT_EQ(normaliseWord(word), normal) << word;
+}
+
+} // namespace
+} // namespace quorle::builder
