@@ -2,6 +2,7 @@
 // bare scan of the same file that only compares columns 1 to 20 with the key.
 #include "engine/speller.h"
 #include "platform/text_files.h"
+#include "startup/startup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,11 +54,10 @@ const GeneratedPage& page()
 void BM_WholeCheck(benchmark::State& state)
 {
     DiskTextFiles files;
-    MemoryListBox List1, List2, List3;
-    Speller speller(files, page().folder, {List1, List2, List3});
+    Speller speller(files, DataSet(page().folder), StartupResult{});
     for (auto _ : state) {
-        const Verdict verdict = speller.checkWord("  kamal ");
-        benchmark::DoNotOptimize(verdict);
+        const CheckResult result = speller.check("  kamal ");
+        benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_WholeCheck)->Unit(benchmark::kMicrosecond);

@@ -1,35 +1,32 @@
 // The line count report over a data set of 170,000 records in 23 page files,
-// beside `wc -l` over the same files (run through std::system, so the
-// process start is part of it); and Show of a page file of 20,000 records
-// into the viewer, beside a bare setPlainText of the same text into a text
-// box of the same kind and font.
+// beside an in-process count of the same files that reads each one in 64 KiB
+// blocks and counts line feeds with memchr: the least any line count of
+// these files has to do.
 #include "engine/page_tools.h"
 #include "platform/controls.h"
-#include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
-#include "ui/Display.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
-#include "offscreen_main.h"
+#include "bench_main.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace {
 
 using namespace quorle;
 
 constexpr int kDataSetRecords = 170000;
-constexpr int kViewerRecords = 20000;
 
 std::string pad(std::string text, std::size_t width)
 {
@@ -53,30 +50,24 @@ struct GeneratedDataSet {
         namespace fs = std::filesystem;
         folder = (fs::temp_directory_path() / "quorle-bench-page-tools").string();
         fs::remove_all(folder);
-        fs::create_directories(folder + "/viewer");
+        fs::create_directories(folder);
         std::mt19937 random(11);
         const int pages = static_cast<int>(kPageLetters.size());
         for (int p = 0; p < pages; ++p) {
             const char letter = kPageLetters[static_cast<std::size_t>(p)];
-            const std::string path = pathInFolder(folder, pageFileName(std::string_view(&letter, 1)));
+            const std::string path = DataSet(folder).pagePath(letter);
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out << "generated page\r\n";
             const int records = kDataSetRecords / pages + (p < kDataSetRecords % pages ? 1 : 0);
             for (int i = 0; i < records; ++i)
                 out << randomRecord(random, letter) << "\r\n";
-            wcCommand += " '" + path + "'";
+            paths.push_back(path);
         }
-        wcCommand = "wc -l" + wcCommand + " > /dev/null";
-
-        std::ofstream viewer(folder + "/viewer/pgk.txt", std::ios::binary | std::ios::trunc);
-        viewer << "generated page\r\n";
-        for (int i = 0; i < kViewerRecords; ++i)
-            viewer << randomRecord(random, 'k') << "\r\n";
     }
     ~GeneratedDataSet() { std::filesystem::remove_all(folder); }
 
     std::string folder;
-    std::string wcCommand;
+    std::vector<std::string> paths;
 };
 
 const GeneratedDataSet& dataSet()
@@ -85,67 +76,89 @@ const GeneratedDataSet& dataSet()
     return generated;
 }
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Line feeds in the file, or -1 when it cannot be read.
+std::int64_t countLineFeeds(const std::string& path)
+{
+    FileDescriptor file(path);
+    if (file.get() < 0)
+        return -1;
+    static std::array<char, 64 * 1024> block;
+    std::int64_t count = 0;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), block.data(), block.size());
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            return count;
+        const char* at = block.data();
+        const char* const end = at + got;
+        while (const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+            ++count;
+            at = static_cast<const char*>(found) + 1;
+        }
+    }
+}
+
+std::int64_t countAllLineFeeds()
+{
+    std::int64_t total = 0;
+    for (const std::string& path : dataSet().paths) {
+        const std::int64_t count = countLineFeeds(path);
+        if (count < 0)
+            return -1;
+        total += count;
+    }
+    return total;
+}
+
 void BM_CountReport(benchmark::State& state)
 {
     DiskTextFiles files;
+    std::int64_t total = 0;
     for (auto _ : state) {
         MemoryListBox List1;
-        benchmark::DoNotOptimize(countReport(files, dataSet().folder, List1));
+        total = countReport(files, DataSet(dataSet().folder), List1);
+        benchmark::DoNotOptimize(total);
     }
+    if (total != kDataSetRecords + static_cast<std::int64_t>(kPageLetters.size()))
+        state.SkipWithError("the report's total is not the number of lines");
+    state.counters["lines"] = static_cast<double>(total);
 }
-BENCHMARK(BM_CountReport)->Unit(benchmark::kMillisecond);
 
-void BM_WcLines(benchmark::State& state)
+void BM_MemchrLineCount(benchmark::State& state)
 {
-    const std::string& command = dataSet().wcCommand;
+    std::int64_t total = 0;
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("wc -l failed");
+        total = countAllLineFeeds();
+        benchmark::DoNotOptimize(total);
     }
+    if (total != kDataSetRecords + static_cast<std::int64_t>(kPageLetters.size()))
+        state.SkipWithError("the line feeds are not the number of lines");
+    state.counters["lines"] = static_cast<double>(total);
 }
-BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond);
 
-void BM_ShowIntoViewer(benchmark::State& state)
-{
-    DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    ui::Display window(files, dataSet().folder + "/viewer", nullptr, &toolkit);
-    window.show();
-    window.Text1->setText(QStringLiteral("k"));
-    for (auto _ : state)
-        window.Command1_Click();
-    if (window.Text2->blockCount() != kViewerRecords + 1)
-        state.SkipWithError("the listing has the wrong number of lines");
-}
-BENCHMARK(BM_ShowIntoViewer)->Unit(benchmark::kMillisecond);
-
-void BM_BareSetPlainText(benchmark::State& state)
-{
-    // The same text the viewer shows, converted once.
-    DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    MemoryTextBox Text1("k");
-    MemoryTextBox Text2;
-    PageViewer viewer(files, dataSet().folder + "/viewer", toolkit, Text1, Text2);
-    viewer.show();
-    QString text = QString::fromLatin1(Text2.text());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-
-    QWidget window;
-    window.setFixedSize(twips(5985), twips(2820));
-    auto* box = new QPlainTextEdit(&window);
-    box->setGeometry(twips(2400), twips(120), twips(2892), twips(2052));
-    box->setFont(fontByFace("Gopika", 13.5, true));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    window.show();
-    for (auto _ : state)
-        box->setPlainText(text);
-}
-BENCHMARK(BM_BareSetPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountReport)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MemchrLineCount)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runWidgetBenchmarks(argc, argv);
+    return quorle::bench::runBenchmarks(argc, argv, {{"BM_CountReport", "BM_MemchrLineCount"}});
 }

@@ -1,8 +1,10 @@
 // The page sorter. First, side by side on the 5,000 entries of a generated
-// page file: the sort as the program runs it (ranks computed once per entry)
-// against a straightforward exchange sort that walks both texts through
-// getIndex at every comparison; both give the same order. Then the sort of a
-// 20,000-record page in the main window, repainting at every pass.
+// page file: the sort as the program runs it (ranks computed once per entry,
+// then its exchange sort) against std::stable_sort of the same entries on
+// ranks computed beforehand (the least an ordering by these ranks costs),
+// and against a straightforward exchange sort that walks both texts through
+// getIndex at every comparison (the same order as the program's). Then the
+// sort of a 20,000-record page in the main window, repainting at every pass.
 #include "engine/letter_order.h"
 #include "engine/sorter.h"
 #include "platform/text_files.h"
@@ -11,8 +13,12 @@
 
 #include "offscreen_main.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,8 +56,14 @@ class GeneratedPages {
 public:
     GeneratedPages()
     {
-        folder_ = (std::filesystem::temp_directory_path() / "quorle-bench-sorter").string();
-        std::filesystem::create_directories(folder_);
+        namespace fs = std::filesystem;
+        folder_ = (fs::temp_directory_path() / "quorle-bench-sorter").string();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        // The starter data set, so that the main window starts; then two of
+        // its pages replaced by large generated ones.
+        for (const fs::directory_entry& file : fs::directory_iterator(QUORLE_DATA_DIR))
+            fs::copy_file(file.path(), fs::path(folder_) / file.path().filename());
         write("pga.txt", 5000, 11);
         write("pgk.txt", 20000, 12);
     }
@@ -86,7 +98,7 @@ std::vector<std::string> unsortedEntries()
     WorkingState state;
     MemoryListBox list;
     MemoryTextBox box;
-    PageSorter sorter(state, files, toolkit, pages().folder(), list, box);
+    PageSorter sorter(state, files, toolkit, DataSet(pages().folder()), list, box);
     sorter.listPage(pages().folder() + "/pga.txt", 1);
     return list.items();
 }
@@ -137,7 +149,7 @@ void BM_Sort5000_AsTheProgramDoes(benchmark::State& state)
     WorkingState working;
     MemoryListBox list;
     MemoryTextBox box;
-    PageSorter sorter(working, files, toolkit, pages().folder(), list, box);
+    PageSorter sorter(working, files, toolkit, DataSet(pages().folder()), list, box);
     for (auto _ : state) {
         state.PauseTiming();
         fill(list, entries);
@@ -163,24 +175,55 @@ void BM_Sort5000_Straightforward(benchmark::State& state)
     }
 }
 
+// The entries in the order std::stable_sort gives on their ranks, which are
+// computed before the timing starts. `same order` tells whether the program's
+// sort gave this order too (entries that compare equal may differ).
+void BM_Sort5000_StableSortOnRanks(benchmark::State& state)
+{
+    const std::vector<std::string> entries = unsortedEntries();
+    std::vector<LetterRanks> ranks;
+    ranks.reserve(entries.size());
+    for (const std::string& entry : entries)
+        ranks.push_back(letterRanks(entry));
+    std::vector<int> order(entries.size());
+    for (auto _ : state) {
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&ranks](int a, int b) { return compareRanks(ranks[a], ranks[b]) < 0; });
+        benchmark::DoNotOptimize(order.data());
+    }
+    std::vector<std::string> sorted;
+    sorted.reserve(entries.size());
+    for (const int position : order)
+        sorted.push_back(entries[static_cast<std::size_t>(position)]);
+    state.counters["same order"] = sorted == straightforwardResult() ? 1 : 0;
+}
+
 // "k-1" in the main window: 20,000 entries in its list, a repaint (and any
 // other pending event) at every pass.
 void BM_Sort20000_InTheMainWindow(benchmark::State& state)
 {
     HeadlessToolkit toolkit;
     toolkit.onYield = [] { QApplication::processEvents(); };
-    ui::frmSpell window(pages().folder(), &toolkit);
+    const DataSet dataSet(pages().folder());
+    DiskTextFiles files;
+    ui::frmSpell window(dataSet, runStartup(files, toolkit, dataSet), &toolkit);
     window.show();
     QApplication::processEvents();
+    auto* sort = window.findChild<QAction*>(QStringLiteral("mnuSort"));
+    auto* List1 = window.findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* Text1_0 = window.findChild<QLineEdit*>(QStringLiteral("Text1_0"));
+    sort->setEnabled(true); // the menu keeps it disabled; the benchmark runs it anyway
     for (auto _ : state) {
         toolkit.answers.push_back("k-1");
-        window.mnuSort_Click();
+        sort->trigger();
     }
-    if (window.List1->count() != 20000 || window.Text1_0->text() != QStringLiteral(" 19999"))
+    if (List1->count() != 20000 || Text1_0->text() != QStringLiteral(" 19999"))
         state.SkipWithError("the sort did not run to its end");
 }
 
-BENCHMARK(BM_Sort5000_AsTheProgramDoes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_Sort5000_AsTheProgramDoes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sort5000_StableSortOnRanks)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Sort5000_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Sort20000_InTheMainWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -188,5 +231,7 @@ BENCHMARK(BM_Sort20000_InTheMainWindow)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
-    return runWidgetBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv,
+                               {{"BM_Sort5000_AsTheProgramDoes", "BM_Sort5000_StableSortOnRanks"},
+                                {"BM_Sort5000_AsTheProgramDoes", "BM_Sort5000_Straightforward"}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The default printer, driven the way a page listing needs it: a font, a
 // position in twips from the top-left of the printable page, a text there.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ public:
     virtual void endDoc() = 0;
 };
 
-// Keeps every operation, for the tests and the command line's trace.
+// Keeps every operation, for the tests and the command line's trace; with a
+// sink, hands each operation's trace line to it instead of keeping it, so a
+// long printout needs no memory of its own.
 class RecordingPrinter final : public Printer {
 public:
     enum class Op { Font, At, Text, NewPage, End };
@@ -37,9 +40,14 @@ public:
 
     // One line per operation: "font\tface\tpoints", "at\tx\ty" (whole twips),
     // "text\t...", "newpage", "end".
+    static std::string traceLine(const Operation& operation);
     std::vector<std::string> traceLines() const;
 
     std::vector<Operation> operations;
+    std::function<void(const std::string& traceLine)> sink;
+
+private:
+    void record(Operation operation);
 };
 
 } // namespace quorle

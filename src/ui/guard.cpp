@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace quorle::ui {
 namespace {
 
@@ -19,6 +21,7 @@ void endProgram(int status)
 
 void reportRunTimeError(const RunTimeError& error)
 {
+    std::cerr << "quorle: run-time error: " << cp1252::toUtf8(error.what()) << std::endl;
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Quorle"),
                           QStringLiteral("Run-time error: %1\nFile: %2")
                               .arg(toQString(error.error()),

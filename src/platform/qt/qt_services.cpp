@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <iostream>
+
 namespace quorle {
 
 QColor toQColor(Colour colour)
@@ -28,6 +30,8 @@ void setBackColour(QWidget& widget, Colour colour)
 
 void QtToolkit::messageBox(const std::string& text, const std::string& title)
 {
+    // Also on stderr: where no screen shows the box, the run is not silent.
+    std::cerr << cp1252::toUtf8(title) << ": " << cp1252::toUtf8(text) << std::endl;
     QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
                     parent_);
     box.exec();
