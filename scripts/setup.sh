@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libicu-dev
-  fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr
+  fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu
   xvfb xauth
 )

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "engine/transliteration.h"
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
 #include "startup/startup.h"
@@ -57,6 +58,29 @@ std::string Context::text(const std::string& argument) const
     return *converted;
 }
 
+std::string Context::word(const std::string& argument) const
+{
+    if (raw || !translit::holdsGujarati(argument))
+        return text(argument);
+    const translit::Result roman = translit::toRoman(argument);
+    if (!roman.ok())
+        throw UsageError{"word in Gujarati script: " + roman.refusal};
+    return roman.text;
+}
+
+void Context::writeGujarati(std::string_view bytes)
+{
+    if (gujarati && startup.glyphMap)
+        out_ << startup.glyphMap->decode(bytes);
+    else
+        write(bytes);
+}
+
+void Context::writeUtf8(std::string_view utf8)
+{
+    out_ << utf8;
+}
+
 void Context::write(std::string_view text)
 {
     if (raw)
@@ -85,17 +109,45 @@ int checkCommand(Context& context, const std::vector<std::string>& args)
         throw UsageError{"check needs at least one WORD"};
     int status = kSuccess;
     for (const std::string& argument : args) {
-        const CheckResult result = context.speller.check(context.text(argument));
+        const CheckResult result = context.speller.check(context.word(argument));
         if (result.verdict != Verdict::Exact)
             status = kNotFound;
         context.writeLine("word\t" + result.word);
         context.writeLine("key\t" + result.key);
         context.writeLine("status\t" + std::string(verdictText(result.verdict)));
-        for (const ResultRow& row : result.rows)
-            context.writeLine("row\t" + row.spelling + '\t' + row.gujarati + '\t' + row.label);
+        for (const ResultRow& row : result.rows) {
+            context.write("row\t" + row.spelling + '\t');
+            context.writeGujarati(row.gujarati);
+            context.write("\t");
+            context.writeGujarati(row.label);
+            context.writeLine("");
+        }
         // A word not found is shown as its key, in the spellings' column.
         if (result.verdict == Verdict::Default || result.verdict == Verdict::Fine)
             context.writeLine("row\t" + result.key + "\t\t");
+    }
+    return status;
+}
+
+int translitCommand(Context& context, const std::vector<std::string>& args)
+{
+    if (args.empty())
+        throw UsageError{"translit needs at least one WORD"};
+    int status = kSuccess;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // The scheme is ASCII and Gujarati is Unicode: both ways work on the
+        // argument's UTF-8, with or without --raw.
+        const std::string& argument = args[i];
+        const translit::Result result = translit::holdsGujarati(argument)
+                                            ? translit::toRoman(argument)
+                                            : translit::toGujarati(argument);
+        if (!result.ok()) {
+            context.error("quorle: translit: word " + std::to_string(i + 1) + ": " +
+                          result.refusal);
+            status = kError;
+            continue;
+        }
+        context.writeUtf8(result.text + "\n");
     }
     return status;
 }
@@ -114,6 +166,8 @@ Options parseOptions(const std::vector<std::string>& arguments)
             options.dataDir = argument.substr(11);
         } else if (argument == "--raw") {
             options.raw = true;
+        } else if (argument == "--gujarati") {
+            options.gujarati = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -133,11 +187,14 @@ Options parseOptions(const std::vector<std::string>& arguments)
 
 void printUsage(std::ostream& out)
 {
-    out << "Usage: quorle [--data-dir DIR] [--raw] [COMMAND ARGS...]\n"
+    out << "Usage: quorle [--data-dir DIR] [--raw] [--gujarati] [COMMAND ARGS...]\n"
            "Without a command, opens the spell-checker's main window.\n\n"
            "Options:\n"
            "  --data-dir DIR  read the data set from DIR\n"
            "  --raw           pass 8-bit text through as bytes (arguments and output)\n"
+           "  --gujarati      write the data set's 8-bit Gujarati as Unicode Gujarati\n"
+           "                  (the Gujarati and part-of-speech columns of check, the\n"
+           "                  show listing, the Gujarati text lines of print --trace)\n"
            "  --help          show this help\n"
            "  --version       show the version\n\n"
            "Commands:\n";
@@ -176,6 +233,11 @@ int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out
     }
     try {
         Context context(dataSet, options.raw, out, err);
+        if (options.gujarati && !context.startup.glyphMap)
+            throw UsageError{"--gujarati needs the data set's byte table " +
+                             std::string(kGlyphMapFileName) + ", which " + dataSet.folder() +
+                             " does not hold"};
+        context.gujarati = options.gujarati;
         const std::vector<std::string> args(options.command.begin() + 1, options.command.end());
         const int status = command->run(context, args);
         out.flush();

@@ -36,6 +36,15 @@ public:
     // A command argument as 8-bit text: bytes as given with --raw, else UTF-8
     // converted to code page 1252. Throws UsageError for other characters.
     std::string text(const std::string& argument) const;
+    // A word to check: Gujarati script (without --raw) becomes its roman
+    // spelling, anything else goes through text(). Throws UsageError naming
+    // a Gujarati character the scheme cannot spell.
+    std::string word(const std::string& argument) const;
+    // A field of 8-bit Gujarati: with --gujarati decoded to Unicode through
+    // the byte table (written as UTF-8 even with --raw), else as write().
+    void writeGujarati(std::string_view bytes);
+    // UTF-8 text written as it is.
+    void writeUtf8(std::string_view utf8);
     // One output line, LF-terminated: bytes with --raw, else UTF-8.
     void writeLine(std::string_view line);
     // Text written as it is converted, without an added line end.
@@ -44,6 +53,8 @@ public:
 
     const DataSet dataSet;
     const bool raw;
+    // Set by --gujarati; only with a byte table in the data set.
+    bool gujarati = false;
 
 private:
     std::ostream& out_;
@@ -72,12 +83,14 @@ struct Command {
 std::span<const Command> commands();
 
 int checkCommand(Context& context, const std::vector<std::string>& args);
+int translitCommand(Context& context, const std::vector<std::string>& args);
 
-// Parses `quorle [--data-dir DIR] [--raw] [COMMAND ARGS...]`. Returns the exit
+// Parses `quorle [--data-dir DIR] [--raw] [--gujarati] [COMMAND ARGS...]`. Returns the exit
 // status, or nothing when no command was given (the windows should open).
 struct Options {
     std::optional<std::string> dataDir;
     bool raw = false;
+    bool gujarati = false; // 8-bit Gujarati fields written as Unicode
     bool help = false;
     bool version = false;
     std::vector<std::string> command; // name and arguments

@@ -58,8 +58,21 @@ int showCommand(Context& context, const std::vector<std::string>& args)
     PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
                       context.startup.fieldStart);
     const ViewerOutcome outcome = viewer.show();
-    if (outcome == ViewerOutcome::Done)
-        context.write(Text2.text());
+    if (outcome != ViewerOutcome::Done)
+        return statusOf(outcome);
+    // Line by line: the byte table's matches never span a line end.
+    const std::string listing = Text2.text();
+    std::size_t start = 0;
+    while (start < listing.size()) {
+        std::size_t end = listing.find("\r\n", start);
+        const bool lineEnd = end != std::string::npos;
+        if (!lineEnd)
+            end = listing.size();
+        context.writeGujarati(std::string_view(listing).substr(start, end - start));
+        if (lineEnd)
+            context.write("\r\n");
+        start = lineEnd ? end + 2 : end;
+    }
     return statusOf(outcome);
 }
 
@@ -81,11 +94,25 @@ int printCommand(Context& context, const std::vector<std::string>& args)
     const ViewerOutcome outcome = viewer.print([&]() -> Printer* {
         if (trace)
             return &recorder;
-        pdfPrinter = pdfPrinterFactory()(args[2]);
+        std::function<std::string(std::string_view)> decoder;
+        if (const auto& glyphMap = context.startup.glyphMap)
+            decoder = [&glyphMap](std::string_view bytes) { return glyphMap->decode(bytes); };
+        pdfPrinter = pdfPrinterFactory()(args[2], decoder);
         return pdfPrinter.get();
     });
-    for (const std::string& line : recorder.traceLines())
-        context.writeLine(line);
+    // The text lines printed in the Gopika face carry 8-bit Gujarati.
+    std::string face;
+    for (const std::string& line : recorder.traceLines()) {
+        if (line.starts_with("font\t"))
+            face = line.substr(5, line.find('\t', 5) - 5);
+        if (line.starts_with("text\t") && face == "Gopika") {
+            context.write("text\t");
+            context.writeGujarati(std::string_view(line).substr(5));
+            context.writeLine("");
+        } else {
+            context.writeLine(line);
+        }
+    }
     return statusOf(outcome);
 }
 

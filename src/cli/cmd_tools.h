@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorle {
@@ -20,8 +21,11 @@ int showCommand(Context& context, const std::vector<std::string>& args);
 int printCommand(Context& context, const std::vector<std::string>& args);
 
 // `print --pdf` draws through this factory; the program registers the Qt
-// one at start, so the command line library itself stays free of Qt.
-using PdfPrinterFactory = std::function<std::unique_ptr<Printer>(const std::string& path)>;
+// one at start, so the command line library itself stays free of Qt. The
+// decoder, set when the data set has a byte table, turns the printout's
+// 8-bit Gujarati into UTF-8 for a Unicode font.
+using PdfPrinterFactory = std::function<std::unique_ptr<Printer>(
+    const std::string& path, std::function<std::string(std::string_view)> decoder)>;
 void setPdfPrinterFactory(PdfPrinterFactory factory);
 
 } // namespace quorle::cli

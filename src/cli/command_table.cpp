@@ -11,6 +11,10 @@ std::span<const Command> commands()
     static constexpr std::array kCommands = {
         Command{"check", "WORD...", "check each WORD as if typed into the word box and Enter pressed",
                 checkCommand},
+        Command{"translit", "WORD...",
+                "write each roman WORD in Gujarati script and each Gujarati WORD in the roman "
+                "spelling scheme",
+                translitCommand},
         Command{"help", "LETTER", "print the help section LETTER of the help text file", helpCommand},
         Command{"count", "", "print the line count report of the page files", countCommand},
         Command{"show", "ENTRY", "print the Gujarati forms of the page file ENTRY names, as Display shows them",

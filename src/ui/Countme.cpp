@@ -18,7 +18,10 @@ Countme::Countme(TextFiles& files, DataSet dataSet, QWidget* parent)
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twips(360), twips(120), twips(2772), twips(1815));
+    // Wide enough that the heading row's "Pages" stands clear of the scroll
+    // bar in a monospaced font of today; the list grows into the gap before
+    // the buttons.
+    List1->setGeometry(twips(360), twips(120), twips(2952), twips(1815));
     List1->setFont(fontByFace("Courier", 9.75));
     List1->setUniformItemSizes(true);
     // A row wider than the list is clipped, not shortened with an ellipsis.
@@ -34,6 +37,14 @@ Countme::Countme(TextFiles& files, DataSet dataSet, QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &Countme::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Countme::Command2_Click);
+
+    List1->setAccessibleName(QStringLiteral("Report"));
+    List1->setAccessibleDescription(
+        QStringLiteral("Lines and pages of each page file and the total, one report per count"));
+    Command1->setAccessibleName(QStringLiteral("Count"));
+    Command1->setAccessibleDescription(QStringLiteral("Counts the page files into the report"));
+    Command2->setAccessibleName(QStringLiteral("Quit"));
+    Command2->setAccessibleDescription(QStringLiteral("Hides this window; the report stays"));
 }
 
 Countme::~Countme() = default;

@@ -17,10 +17,15 @@ namespace quorle::ui {
 namespace {
 
 // Keeps the text exactly as set, so that reading it back gives the CR LF
-// line ends; once the user edits the box, its own text counts.
+// line ends; once the user edits the box, its own text counts. With a byte
+// table the 8-bit Gujarati is shown decoded, line by line, and an edited
+// text is encoded back where the table allows.
 class ListingTextBox final : public TextBox {
 public:
-    explicit ListingTextBox(QPlainTextEdit* widget) : widget_(widget) {}
+    ListingTextBox(QPlainTextEdit* widget, const GlyphMap* glyphMap)
+        : widget_(widget), glyphMap_(glyphMap)
+    {
+    }
 
     std::string text() const override
     {
@@ -28,13 +33,30 @@ public:
             return text_;
         QString shown = widget_->toPlainText();
         shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        if (glyphMap_) {
+            if (std::optional<std::string> bytes = glyphMap_->encode(shown.toStdString()))
+                return *bytes;
+        }
         return fromQString(shown);
     }
 
     void setText(const std::string& text) override
     {
         text_ = text;
-        widget_->setPlainText(toQStringLines(text));
+        if (!glyphMap_) {
+            widget_->setPlainText(toQStringLines(text));
+            return;
+        }
+        QStringList lines;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos)
+                end = text.size();
+            lines << QString::fromStdString(glyphMap_->decode(text.substr(start, end - start)));
+            start = end + 2;
+        }
+        widget_->setPlainText(lines.join(QLatin1Char('\n')));
     }
 
     void setBackColour(Colour colour) override
@@ -44,14 +66,15 @@ public:
 
 private:
     QPlainTextEdit* widget_;
+    const GlyphMap* glyphMap_;
     std::string text_;
 };
 
 } // namespace
 
 Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Toolkit* toolkit,
-                 FieldStartTable fieldStart)
-    : QWidget(parent, Qt::Window)
+                 FieldStartTable fieldStart, const GlyphMap* glyphMap)
+    : QWidget(parent, Qt::Window), gujarati_(glyphMap), glyphMap_(glyphMap)
 {
     setObjectName(QStringLiteral("Display"));
     setWindowTitle(toQString(std::string(kViewerCaption)));
@@ -79,7 +102,7 @@ Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Tool
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twips(2400), twips(120), twips(2892), twips(2052));
-    Text2->setFont(fontByFace("Gopika", 13.5, true));
+    Text2->setFont(gujarati_.font(13.5, true));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     if (!toolkit) {
@@ -87,7 +110,7 @@ Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Tool
         toolkit = ownToolkit_.get();
     }
     Text1Box_ = std::make_unique<QtLineTextBox>(Text1);
-    Text2Box_ = std::make_unique<ListingTextBox>(Text2);
+    Text2Box_ = std::make_unique<ListingTextBox>(Text2, glyphMap_);
     Text2Box_->setText(" \r\n");
     viewer_ = std::make_unique<PageViewer>(files, dataSet, *toolkit, *Text1Box_,
                                            *Text2Box_, fieldStart);
@@ -95,6 +118,20 @@ Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Tool
     connect(Command1, &QPushButton::clicked, this, &Display::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Display::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Display::Command3_Click);
+
+    // What a screen reader says for each control.
+    Label1->setAccessibleName(QStringLiteral("First character"));
+    Label1->setAccessibleDescription(QStringLiteral("Caption of the page letter box"));
+    Text1->setAccessibleName(QStringLiteral("First character"));
+    Text1->setAccessibleDescription(QStringLiteral("The first character of the page file to show"));
+    Command1->setAccessibleName(QStringLiteral("Show"));
+    Command1->setAccessibleDescription(QStringLiteral("Lists the Gujarati forms of the page file"));
+    Command3->setAccessibleName(QStringLiteral("Print"));
+    Command3->setAccessibleDescription(QStringLiteral("Prints the page file with its parts of speech"));
+    Command2->setAccessibleName(QStringLiteral("Quit"));
+    Command2->setAccessibleDescription(QStringLiteral("Hides this window; its texts stay"));
+    Text2->setAccessibleName(QStringLiteral("Listing"));
+    Text2->setAccessibleDescription(QStringLiteral("The Gujarati forms of the page file"));
 }
 
 Display::~Display() = default;
@@ -129,8 +166,11 @@ void Display::Command3_Click()
 
 std::unique_ptr<Printer> Display::choosePrinter()
 {
+    GujaratiDecoder decoder;
+    if (glyphMap_)
+        decoder = [map = glyphMap_](std::string_view bytes) { return map->decode(bytes); };
     if (systemPrinterAvailable())
-        return makeSystemPrinter();
+        return makeSystemPrinter(decoder);
     // Without a printer the listing can still be kept as a PDF file.
     QString name = toQString(viewer_->caption());
     name = name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
@@ -140,7 +180,7 @@ std::unique_ptr<Printer> Display::choosePrinter()
         QDir::home().filePath(name), QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return nullptr;
-    return makePdfPrinter(path.toLocal8Bit().toStdString());
+    return makePdfPrinter(path.toLocal8Bit().toStdString(), decoder);
 }
 
 } // namespace quorle::ui

@@ -3,6 +3,7 @@
 // box, and the same with the part-of-speech codes as a printed listing.
 #include "engine/page_tools.h"
 #include "platform/qt/qt_services.h"
+#include "ui/gujarati_display.h"
 
 #include <QWidget>
 
@@ -27,11 +28,13 @@ class Display : public QWidget {
     Q_OBJECT
 
 public:
-    // `files` (and `toolkit`, when given) must outlive the window; without a
-    // toolkit, messages open over this window. A parent keeps it as its own
-    // window.
+    // `files` (and `toolkit` and `glyphMap`, when given) must outlive the
+    // window; without a toolkit, messages open over this window. A parent
+    // keeps it as its own window. With the data set's byte table the listing
+    // is shown and printed in Unicode Gujarati.
     Display(TextFiles& files, const DataSet& dataSet, QWidget* parent = nullptr,
-            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = kFieldStart);
+            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = kFieldStart,
+            const GlyphMap* glyphMap = nullptr);
     ~Display() override;
 
     // Text2 as the engine set it, CR LF kept (the widget shows LF).
@@ -63,6 +66,8 @@ private:
     QPushButton* Command2 = nullptr;  // "Quit"
     QPlainTextEdit* Text2 = nullptr;  // the listing
 
+    GujaratiDisplay gujarati_;
+    const GlyphMap* glyphMap_;
     std::unique_ptr<QtToolkit> ownToolkit_;
     std::unique_ptr<QtLineTextBox> Text1Box_;
     std::unique_ptr<TextBox> Text2Box_;

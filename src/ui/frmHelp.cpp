@@ -36,6 +36,26 @@ void setHeightTwips(QWidget* control, int height)
     control->resize(control->width(), twips(height));
 }
 
+// What a screen reader says for a control: its name and what it is for.
+void describe(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+// A chart read aloud: each letter with its spelling, row by row.
+QString chartDescription(const std::vector<ChartBox::Row>& rows)
+{
+    QStringList pairs;
+    for (const ChartBox::Row& row : rows) {
+        const QStringList letters = row.letters.split(QLatin1Char(' '));
+        const QStringList spellings = row.spellings.split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < std::min(letters.size(), spellings.size()); ++i)
+            pairs << letters[i] + QLatin1Char(' ') + spellings[i];
+    }
+    return pairs.join(QStringLiteral(", "));
+}
+
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, Colour background, const QFont& font)
 {
     auto* label = new QLabel(parent);
@@ -85,8 +105,11 @@ ChartBox::ChartBox(std::vector<Row> rows, QWidget* parent) : QWidget(parent), ro
 void ChartBox::paintChart(QPainter& painter, const QSizeF& size) const
 {
     painter.save();
-    const qreal scaleY = size.height() / chartHeight();
-    painter.scale(size.width() / kWidth, scaleY);
+    // One scale both ways, centred: the letters keep their shape in a box of
+    // any proportion.
+    const qreal scale = std::min(size.width() / kWidth, size.height() / chartHeight());
+    painter.translate((size.width() - kWidth * scale) / 2, (size.height() - chartHeight() * scale) / 2);
+    painter.scale(scale, scale);
 
     QFont letters(QStringLiteral("Lohit Gujarati"));
     letters.setPixelSize(17);
@@ -117,7 +140,7 @@ void ChartBox::paintChart(QPainter& painter, const QSizeF& size) const
     // Rules of one chart pixel, in whole device pixels so that they stay
     // sharp (and never vanish) at any scale.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen rule(cyan, std::max<qreal>(1, std::round(scaleY * painter.device()->devicePixelRatioF())));
+    QPen rule(cyan, std::max<qreal>(1, std::round(scale * painter.device()->devicePixelRatioF())));
     rule.setCosmetic(true);
     painter.setPen(rule);
     for (std::size_t i = 0; i <= rows_.size(); ++i) {
@@ -175,6 +198,16 @@ frmHelp::frmHelp(TextFiles& files, const DataSet& dataSet, QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmHelp::Command2_Click);
+
+    describe(Label1, QStringLiteral("Heading"), QStringLiteral("The heading of the help"));
+    describe(Label2, QStringLiteral("Help text"), QStringLiteral("The help on the chosen topic"));
+    describe(Label4, QStringLiteral("Remark"), QStringLiteral("A closing remark on the spelling scheme"));
+    describe(Picture1, QStringLiteral("Consonant chart"), chartDescription(Picture1->rows()));
+    describe(Picture2, QStringLiteral("Vowel chart"), chartDescription(Picture2->rows()));
+    describe(Command1, QStringLiteral("General"), QStringLiteral("Shows the general help"));
+    describe(Command2, QStringLiteral("Tavrin"),
+             QStringLiteral("Shows the roman spelling scheme with its charts"));
+    describe(Command3, QStringLiteral("Examples"), QStringLiteral("Examples (not available)"));
 
     Form_Load();
 }

@@ -21,7 +21,8 @@ namespace quorle::ui {
 // A picture box that draws a chart of Gujarati letters and their roman
 // spellings: rows 24 chart pixels apart between cyan rules, letters on white
 // in the left column, spellings on yellow in the right. The chart is painted
-// scaled to the box, so it stays sharp at any size.
+// scaled to the box, the same both ways and centred, so it keeps its shape
+// and stays sharp at any size and device pixel ratio.
 class ChartBox : public QWidget {
 public:
     struct Row {

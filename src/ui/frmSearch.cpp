@@ -41,6 +41,14 @@ frmSearch::frmSearch(Speller& speller, QWidget* parent, Toolkit* toolkit)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twips(240), twips(1560), twips(2292), twips(2790));
 
+    Text1->setAccessibleName(QStringLiteral("Word"));
+    Text1->setAccessibleDescription(
+        QStringLiteral("Type a word and press Enter to list the words of the same skeleton"));
+    Text2->setAccessibleName(QStringLiteral("Skeleton"));
+    Text2->setAccessibleDescription(QStringLiteral("The skeleton of the word searched for"));
+    List1->setAccessibleName(QStringLiteral("Matches"));
+    List1->setAccessibleDescription(QStringLiteral("The spellings whose skeleton matches"));
+
     setTabOrder(Text1, List1);
     setTabOrder(List1, Text2);
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "engine/sorter.h"
+#include "engine/transliteration.h"
 #include "platform/qt/qt_text.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
@@ -10,7 +11,10 @@
 #include "ui/guard.h"
 #include "ui/key_press_filter.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -36,8 +40,7 @@ QFont layoutFont(const char* face, double points)
     return fontByFace(face, points, true);
 }
 
-// The toolkit's default font of the form's era, for Text2 and Label3: it
-// keeps Label3's words within the label.
+// The toolkit's default font of the form's era, for Text2 and Label3.
 QFont defaultFont()
 {
     return fontByFace("MS Sans Serif", 8);
@@ -52,7 +55,26 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
     return label;
 }
 
+// What a screen reader says for a control: its name and what it is for.
+void describe(QWidget* control, const char* name, const char* description)
+{
+    control->setAccessibleName(QString::fromLatin1(name));
+    control->setAccessibleDescription(QString::fromLatin1(description));
+}
+
 constexpr Colour kIntroductionColour = 0xC0FFC0; // pale green
+
+// A result list's item for 8-bit Gujarati: the item holds the bytes, as the
+// copy and the sorter read them; a screen reader gets the decoded text.
+void addGujaratiItem(QListWidget* list, const GujaratiDisplay& gujarati, const std::string& bytes)
+{
+    auto* item = new QListWidgetItem(toQString(bytes), list);
+    if (gujarati.decodes())
+        item->setData(Qt::AccessibleTextRole, gujarati.text(bytes));
+}
+
+// Longer words get no preview: a label would lay out a megabyte of script.
+constexpr qsizetype kLongestPreviewedWord = 200;
 
 struct VerdictStyle {
     Colour colour;
@@ -92,6 +114,9 @@ frmSpell::frmSpell(const DataSet& dataSet, const StartupResult& startup, Toolkit
     }
     toolkit_ = toolkit;
     clipboard_ = clipboard;
+    // Before the controls: the Gujarati lists' fonts depend on it.
+    glyphMap_ = startup.glyphMap;
+    gujarati_ = GujaratiDisplay(glyphMap_ ? &*glyphMap_ : nullptr);
 
     setObjectName(QStringLiteral("frmSpell"));
     setWindowTitle(QStringLiteral("Quorle"));
@@ -105,7 +130,8 @@ frmSpell::frmSpell(const DataSet& dataSet, const StartupResult& startup, Toolkit
     showVerdict(Verdict::Cleared);
 
     // The inner area lies below the menu bar.
-    resize(twips(6915), twips(6090) + menuBar()->sizeHint().height());
+    // Fixed: the layout is in place coordinates and does not follow a resize.
+    setFixedSize(twips(6915), twips(6090) + menuBar()->sizeHint().height());
     Text1_0->setFocus();
 }
 
@@ -137,6 +163,12 @@ void frmSpell::createControls()
     connect(new KeyPressFilter(Text1_0, KeyPressFilter::Enter::Consumed),
             &KeyPressFilter::keyPress, this, [this](int keyAscii) { Text1_KeyPress(0, keyAscii); });
 
+    Label4 = makeLabel(inner, "Label4", "");
+    place(Label4, 3960, 2880, 2640, 495);
+    Label4->setFont(fontByFace(kUnicodeGujaratiFace, 12, true));
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(Text1_0, &QLineEdit::textChanged, this, &frmSpell::Text1_Change);
+
     Line1 = new QFrame(inner);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
@@ -153,6 +185,9 @@ void frmSpell::createControls()
     Text2->setObjectName(QStringLiteral("Text2"));
     place(Text2, 1920, 3600, 1332, 300);
     Text2->setFont(defaultFont());
+    // The verdict is shown, not typed; the box keeps its place in the focus
+    // order so that the keyboard can reach and read it.
+    Text2->setReadOnly(true);
 
     Label1_3 = makeLabel(inner, "Label1_3", "Status");
     place(Label1_3, 3360, 3600, 1572, 252);
@@ -179,23 +214,66 @@ void frmSpell::createControls()
     // 20,000 entries.
     List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(new CopyKeyFilter(List1), &CopyKeyFilter::copyKey, this, [this] { List1_Click(); });
 
     List2 = new QListWidget(inner);
     List2->setObjectName(QStringLiteral("List2"));
     place(List2, 3120, 4320, 1932, 825);
-    List2->setFont(layoutFont("Gopika", 12));
+    List2->setFont(gujarati_.font(12, true));
     connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    connect(new CopyKeyFilter(List2), &CopyKeyFilter::copyKey, this, [this] { List2_Click(); });
 
     List3 = new QListWidget(inner);
     List3->setObjectName(QStringLiteral("List3"));
     place(List3, 5160, 4320, 1572, 825);
-    List3->setFont(layoutFont("Gopika", 12));
+    List3->setFont(gujarati_.font(12, true));
+
+    // Row n of the three lists stands at one height.
+    const int rowHeight = commonRowHeight({List1, List2, List3});
+    List1->setItemDelegate(new ResultRowDelegate(rowHeight, nullptr, List1));
+    for (QListWidget* list : {List2, List3}) {
+        list->setItemDelegate(new ResultRowDelegate(rowHeight, &gujarati_, list));
+        list->setUniformItemSizes(true);
+    }
+    if (gujarati_.decodes()) {
+        auto* copyAsUnicode = new QAction(QStringLiteral("Copy as Unicode"), List2);
+        copyAsUnicode->setObjectName(QStringLiteral("mnuCopyAsUnicode"));
+        connect(copyAsUnicode, &QAction::triggered, this, &frmSpell::List2_CopyAsUnicode);
+        List2->addAction(copyAsUnicode);
+        List2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 
     Label3 = makeLabel(inner, "Label3",
                        "--------------------------Click an entry to COPY it to the "
                        "Clipboard----------------");
-    place(Label3, 240, 5400, 4932, 252);
+    // As wide as the lists above it, so that the hint's last hyphens show
+    // in a default font wider than the form's.
+    place(Label3, 240, 5400, 6492, 252);
     Label3->setFont(defaultFont());
+
+    describe(inner, "Quorle", "The word box, the verdict and the results of a check");
+    describe(Label2, "Introduction", "How to use the spell-checker");
+    describe(Label1_0, "Word", "Caption of the word box");
+    describe(Text1_0, "Word",
+             "Type a Gujarati word in the roman spelling scheme and press Enter to check it");
+    describe(Label4, "Gujarati preview", "The word in the word box, in Gujarati script");
+    describe(Line1, "Separator", "Separates the word box from the results");
+    describe(Label1_2, "Results", "Caption of the results below");
+    // The status box's name carries the verdict: see showVerdict.
+    describe(Text2, "Status",
+             "The verdict of the last check: Exact spelling (green), Default spelling (blue) "
+             "or Fine as it is (cyan)");
+    describe(Label1_3, "Status", "Caption of the status box at its left");
+    describe(Label1_4, "Correct spelling", "Caption of the list of correct spellings");
+    describe(Label1_5, "Gujarati", "Caption of the list of Gujarati words");
+    describe(Label1_6, "Part of speech", "Caption of the list of parts of speech");
+    describe(List1, "Correct spelling",
+             "The correct spellings; Enter, Space or Ctrl+C copies the selected one");
+    describe(List2, "Gujarati",
+             "The words in Gujarati script; Enter, Space or Ctrl+C copies the selected one");
+    describe(List3, "Part of speech", "The part of speech of each word found");
+    describe(Label3, "Copying",
+             "Click an entry, or press Enter, Space or Ctrl+C on it, to copy it to the clipboard");
 
     setTabOrder(Text1_0, List1);
     setTabOrder(List1, Text2);
@@ -206,15 +284,17 @@ void frmSpell::createControls()
 void frmSpell::createMenu()
 {
     QMenuBar* bar = menuBar();
+    describe(bar, "Menu", "Quit, Help, and the Test tools");
     mnuQuit = bar->addAction(QStringLiteral("&Quit"));
     mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
     connect(mnuQuit, &QAction::triggered, this, &frmSpell::mnuQuit_Click);
 
-    mnuHelp = bar->addAction(QStringLiteral("Help"));
+    // Alt+H and Alt+T open these; the caption shows the same words.
+    mnuHelp = bar->addAction(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     connect(mnuHelp, &QAction::triggered, this, &frmSpell::mnuHelp_Click);
 
-    mnuTest = bar->addMenu(QStringLiteral("Test"));
+    mnuTest = bar->addMenu(QStringLiteral("&Test"));
     mnuTest->setObjectName(QStringLiteral("mnuTest"));
     mnuCount = mnuTest->addAction(QStringLiteral("Count lines"));
     mnuCount->setObjectName(QStringLiteral("mnuCount"));
@@ -242,7 +322,7 @@ void frmSpell::setIntroduction(const std::string& text)
 void frmSpell::setWindowHeightTwips(int heightTwips)
 {
     const int frameExtra = frameGeometry().height() - geometry().height();
-    resize(width(), std::max(1, twips(heightTwips) - frameExtra));
+    setFixedSize(width(), std::max(1, twips(heightTwips) - frameExtra));
 }
 
 void frmSpell::showAtStart(const std::string& introduction)
@@ -259,6 +339,11 @@ void frmSpell::showVerdict(Verdict verdict)
     const VerdictStyle style = verdictStyle(verdict);
     setBackColour(*Text2, style.colour);
     Text2->setText(toQString(style.text));
+    // A screen reader announces the changed name, so the verdict is heard
+    // without moving the focus off the word box.
+    const QString said = toQString(std::string(verdictText(verdict)));
+    Text2->setAccessibleName(said.isEmpty() ? QStringLiteral("Status")
+                                            : QStringLiteral("Status: ") + said);
 }
 
 void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
@@ -266,19 +351,67 @@ void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
     guarded([&] {
         if (KeyAscii != 13 || Index != 0)
             return;
+        std::string word = fromQString(Text1_0->text());
+        if (translit::holdsGujarati(Text1_0->text().toStdString())) {
+            const std::optional<std::string> roman = romanOfGujaratiInput(Text1_0->text());
+            if (!roman)
+                return;
+            // The word box shows the spelling that is checked.
+            word = *roman;
+            Text1_0->setText(toQString(word));
+        }
         List1->clear();
         List2->clear();
         List3->clear();
-        const CheckResult result = speller_->check(fromQString(Text1_0->text()));
+        const CheckResult result = speller_->check(word);
         for (const ResultRow& row : result.rows) {
             List1->addItem(toQString(row.spelling));
-            List2->addItem(toQString(row.gujarati));
-            List3->addItem(toQString(row.label));
+            addGujaratiItem(List2, gujarati_, row.gujarati);
+            addGujaratiItem(List3, gujarati_, row.label);
         }
         // A word not found is shown as its key.
         if (result.verdict == Verdict::Default || result.verdict == Verdict::Fine)
             List1->addItem(toQString(result.key));
         showVerdict(result.verdict);
+    });
+}
+
+std::optional<std::string> frmSpell::romanOfGujaratiInput(const QString& typed)
+{
+    const translit::Result roman = translit::toRoman(typed.trimmed().toStdString());
+    if (roman.ok())
+        return roman.text;
+    toolkit_->messageBox(roman.refusal, "Gujarati input");
+    return std::nullopt;
+}
+
+void frmSpell::Text1_Change()
+{
+    const QString typed = Text1_0->text().trimmed();
+    if (typed.size() > kLongestPreviewedWord) {
+        Label4->clear();
+        return;
+    }
+    const std::string utf8 = typed.toStdString();
+    if (translit::holdsGujarati(utf8)) {
+        Label4->setText(typed);
+        return;
+    }
+    // A spelling the scheme cannot read yet (a digit, a half-typed unit)
+    // shows no preview rather than a part of one.
+    const translit::Result gujarati = translit::toGujarati(utf8);
+    Label4->setText(gujarati.ok() ? QString::fromStdString(gujarati.text) : QString());
+}
+
+void frmSpell::List2_CopyAsUnicode()
+{
+    guarded([&] {
+        const QListWidgetItem* item = List2->item(List2->currentRow());
+        if (!item)
+            return;
+        // The Clipboard service carries 8-bit text only; Unicode text goes
+        // to the system clipboard itself.
+        QApplication::clipboard()->setText(gujarati_.text(fromQString(item->text())).trimmed());
     });
 }
 
@@ -333,7 +466,8 @@ void frmSpell::mnuDisplay_Click()
 {
     if (!Display_)
         Display_ = std::make_unique<Display>(files_, speller_->dataSet(), nullptr, nullptr,
-                                             speller_->state().fieldStart);
+                                             speller_->state().fieldStart,
+                                             glyphMap_ ? &*glyphMap_ : nullptr);
     bringForward(*Display_);
 }
 

@@ -6,10 +6,12 @@
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
 #include "startup/startup.h"
+#include "ui/gujarati_display.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -54,6 +56,11 @@ private slots:
     void Text1_KeyPress(int Index, int KeyAscii);
     void List1_Click();
     void List2_Click();
+    // List2's context menu: the selected entry's Gujarati to the clipboard
+    // as Unicode text.
+    void List2_CopyAsUnicode();
+    // Label4 shows the word box's word in Gujarati script as it is typed.
+    void Text1_Change();
     void mnuQuit_Click();
     // Shows the help window frmHelp.
     void mnuHelp_Click();
@@ -74,6 +81,9 @@ private:
     void createMenu();
     // The verdict's colour and text in the status box.
     void showVerdict(Verdict verdict);
+    // A word typed in Gujarati script as its roman spelling; nothing, after
+    // a message naming the character, when the scheme cannot spell it.
+    std::optional<std::string> romanOfGujaratiInput(const QString& typed);
 
     // Controls, by their names in the layout; Label1 has no element 1.
     QLabel* Label2 = nullptr;
@@ -90,6 +100,7 @@ private:
     QListWidget* List2 = nullptr;
     QListWidget* List3 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr; // the live preview in Gujarati script
 
     QAction* mnuQuit = nullptr;
     QAction* mnuHelp = nullptr;
@@ -108,6 +119,9 @@ private:
     std::unique_ptr<QtListBox> List2Box_;
     std::unique_ptr<QtLineTextBox> Text1Box_;
     std::unique_ptr<Speller> speller_;
+    // The data set's byte table, kept for drawing its 8-bit Gujarati.
+    std::optional<GlyphMap> glyphMap_;
+    GujaratiDisplay gujarati_;
     // The help and tool windows, each created at its first show; declared
     // last so that they go before the files they read.
     std::unique_ptr<frmHelp> frmHelp_;

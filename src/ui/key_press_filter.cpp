@@ -27,4 +27,24 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+CopyKeyFilter::CopyKeyFilter(QWidget* list) : QObject(list)
+{
+    list->installEventFilter(this);
+}
+
+bool CopyKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool copies = key->matches(QKeySequence::Copy) ||
+                        (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                   key->key() == Qt::Key_Space));
+    if (!copies)
+        return false;
+    emit copyKey();
+    return true;
+}
+
 } // namespace quorle::ui

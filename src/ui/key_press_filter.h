@@ -25,4 +25,20 @@ private:
     Enter enter_;
 };
 
+// Turns Enter, Space and Ctrl+C on a list into one copy request, so that the
+// keyboard copies the selected entry just as a click does (and Ctrl+C goes
+// through the window's clipboard, not the view's own copy of the raw text).
+class CopyKeyFilter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CopyKeyFilter(QWidget* list);
+
+signals:
+    void copyKey();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 } // namespace quorle::ui

@@ -44,7 +44,7 @@ TEST(CheckCommand, RawModePassesBytesAndUtf8IsConverted)
     const CommandRun rawHigh = runQuorle(data.folder(), {"--raw", "check", "k\xE9"});
     EXPECT_EQ(rawHigh.out.substr(0, 8), "word\tk\xE9\n");
 
-    const CommandRun outside = runQuorle(data.folder(), {"check", "\xE0\xAA\x95"}); // Gujarati KA
+    const CommandRun outside = runQuorle(data.folder(), {"check", "\xE0\xA4\x95"}); // Devanagari KA
     EXPECT_EQ(outside.status, cli::kError);
     EXPECT_NE(outside.err.find("code page 1252"), std::string::npos);
 }

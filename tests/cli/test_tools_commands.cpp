@@ -84,7 +84,8 @@ TEST(PrintCommand, PdfGoesThroughTheRegisteredPrinter)
 
     std::string pathAsked;
     std::size_t operations = 0;
-    cli::setPdfPrinterFactory([&](const std::string& path) {
+    cli::setPdfPrinterFactory([&](const std::string& path,
+                                  const std::function<std::string(std::string_view)>&) {
         pathAsked = path;
         // Counts operations as they pass: the printer is gone after the run.
         struct Counting final : Printer {

@@ -211,15 +211,25 @@ private slots:
         QVERIFY(inked(0, 115));
         QVERIFY(inked(115, 226));
 
-        // Scaled into its box, the rules still reach the box's first and last pixel rows.
+        // Scaled into its box the same both ways, the chart fills the box's
+        // height, rules on its first and last pixel rows, and is centred
+        // across it with the window's white at both sides.
         QTest::mouseClick(c.Command2, Qt::LeftButton);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage box = c.Picture1->grab().toImage();
         QCOMPARE(box.size(), QSize(twips(3495), twips(2655)));
-        QCOMPARE(box.pixelColor(10, 0), cyan);
-        QCOMPARE(box.pixelColor(10, box.height() - 1), cyan);
-        QCOMPARE(box.pixelColor(box.width() - 1, 10), yellow);
+        const int middle = box.width() / 2;
+        QCOMPARE(box.pixelColor(middle, 0), cyan);
+        QCOMPARE(box.pixelColor(middle, box.height() - 1), cyan);
+        const double scale = double(box.height()) / c.Picture1->chartHeight();
+        const int side = qRound((box.width() - ChartBox::kWidth * scale) / 2);
+        QVERIFY(side > 2);
+        QCOMPARE(box.pixelColor(box.width() - side - 2, 10), yellow);
+        QCOMPARE(box.pixelColor(box.width() - 1, 10), white);
+        QCOMPARE(box.pixelColor(side + 2, 10), white);
+        QCOMPARE(box.pixelColor(side + 2, 0), cyan);
+        QCOMPARE(box.pixelColor(0, 0), white);
     }
 };
 

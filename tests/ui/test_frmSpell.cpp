@@ -156,7 +156,7 @@ void TestFrmSpell::layoutMatchesTheForm_data()
     QTest::newRow("List1") << "List1" << QRect(240, 4320, 2800, 780);
     QTest::newRow("List2") << "List2" << QRect(3120, 4320, 1932, 825);
     QTest::newRow("List3") << "List3" << QRect(5160, 4320, 1572, 825);
-    QTest::newRow("Label3") << "Label3" << QRect(240, 5400, 4932, 252);
+    QTest::newRow("Label3") << "Label3" << QRect(240, 5400, 6492, 252);
 }
 
 void TestFrmSpell::layoutMatchesTheForm()
@@ -209,7 +209,7 @@ void TestFrmSpell::menuCaptionsAndStates()
     QStringList bar;
     for (const QAction* action : w.menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, QStringList({"&Quit", "Help", "Test"}));
+    QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test"}));
     const auto* mnuTest = control<QMenu>(w, "mnuTest");
     QCOMPARE(mnuTest->menuAction(), w.menuBar()->actions().at(2));
 

@@ -96,7 +96,7 @@ private slots:
         auto* Command1 = control<QPushButton>(window, "Command1");
         auto* Command2 = control<QPushButton>(window, "Command2");
         QCOMPARE(window.windowTitle(), QStringLiteral("Count entries"));
-        QCOMPARE(List1->geometry(), QRect(twips(360), twips(120), twips(2772), twips(1815)));
+        QCOMPARE(List1->geometry(), QRect(twips(360), twips(120), twips(2952), twips(1815)));
         QVERIFY(QFontInfo(List1->font()).fixedPitch());
         window.show();
         QTest::mouseClick(Command1, Qt::LeftButton);

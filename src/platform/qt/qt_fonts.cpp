@@ -13,9 +13,19 @@ QFont fontByFace(std::string_view face, double points, bool bold)
         families << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono")
                  << QStringLiteral("DejaVu Sans Mono");
         hint = QFont::TypeWriter;
-    } else if (face == "MS Sans Serif" || face == "Verdana" || face == "Arial") {
+    } else if (face == "Verdana") {
+        // The roman spellings are set in Verdana; where it is missing, Go
+        // stands in because its capital I has serifs: "kavI" must not read
+        // as "kavl".
+        // Gujarati typed into the word box falls through to Lohit.
+        families << QStringLiteral("Go") << QStringLiteral("DejaVu Sans")
+                 << QStringLiteral("Lohit Gujarati");
+        hint = QFont::SansSerif;
+    } else if (face == "MS Sans Serif" || face == "Arial") {
         families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
         hint = QFont::SansSerif;
+    } else if (face == kUnicodeGujaratiFace) {
+        families << QStringLiteral("Noto Sans Gujarati") << QStringLiteral("Noto Sans Gujarati UI");
     } else if (face == "Times New Roman") {
         families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
         hint = QFont::Serif;

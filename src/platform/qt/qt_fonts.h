@@ -6,6 +6,10 @@
 
 namespace quorle {
 
+// The face that draws Unicode Gujarati: the data set's 8-bit Gujarati once
+// decoded through its byte table, and the word box's live preview.
+inline constexpr std::string_view kUnicodeGujaratiFace = "Lohit Gujarati";
+
 QFont fontByFace(std::string_view face, double points, bool bold = false);
 
 } // namespace quorle

@@ -14,8 +14,8 @@
 
 namespace quorle {
 
-QtPrinter::QtPrinter(QPagedPaintDevice& device, std::string deviceName)
-    : device_(device), deviceName_(std::move(deviceName))
+QtPrinter::QtPrinter(QPagedPaintDevice& device, std::string deviceName, GujaratiDecoder decoder)
+    : device_(device), deviceName_(std::move(deviceName)), decoder_(std::move(decoder))
 {
 }
 
@@ -37,7 +37,8 @@ QPainter& QtPrinter::painter()
 
 void QtPrinter::setFont(const std::string& face, double points)
 {
-    font_ = fontByFace(face, points);
+    decoding_ = decoder_ && face == "Gopika";
+    font_ = fontByFace(decoding_ ? kUnicodeGujaratiFace : std::string_view(face), points);
     painter().setFont(font_);
 }
 
@@ -51,7 +52,8 @@ void QtPrinter::print(const std::string& text)
 {
     QPainter& p = painter();
     const QFontMetricsF metrics(p.font(), &device_);
-    p.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), toQString(text));
+    const QString shown = decoding_ ? QString::fromStdString(decoder_(text)) : toQString(text);
+    p.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), shown);
     // The next text goes below this one at the left edge, as on a printer.
     position_ = QPointF(0, position_.y() + metrics.height());
 }
@@ -98,9 +100,10 @@ class DevicePrinter final : public Printer {
 public:
     template <class... DeviceArguments>
     DevicePrinter(std::unique_ptr<QGuiApplication> application, const std::string& deviceName,
-                  DeviceArguments&&... arguments)
+                  GujaratiDecoder decoder, DeviceArguments&&... arguments)
         : application_(std::move(application)),
-          device_(std::forward<DeviceArguments>(arguments)...), printer_(device_, deviceName)
+          device_(std::forward<DeviceArguments>(arguments)...),
+          printer_(device_, deviceName, std::move(decoder))
     {
     }
     Device& device() { return device_; }
@@ -119,7 +122,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Printer> makeSystemPrinter()
+std::unique_ptr<Printer> makeSystemPrinter(GujaratiDecoder decoder)
 {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -129,16 +132,17 @@ std::unique_ptr<Printer> makeSystemPrinter()
         info = printers.front();
     }
     auto printer = std::make_unique<DevicePrinter<QPrinter>>(
-        nullptr, fromQString(info.printerName()), info, QPrinter::HighResolution);
+        nullptr, fromQString(info.printerName()), std::move(decoder), info,
+        QPrinter::HighResolution);
     printer->device().setFullPage(false);
     printer->device().setDocName(QStringLiteral("Quorle"));
     return printer;
 }
 
-std::unique_ptr<Printer> makePdfPrinter(const std::string& path)
+std::unique_ptr<Printer> makePdfPrinter(const std::string& path, GujaratiDecoder decoder)
 {
     auto printer = std::make_unique<DevicePrinter<QPdfWriter>>(
-        guiApplicationIfNone(), path, QString::fromLocal8Bit(path.c_str()));
+        guiApplicationIfNone(), path, std::move(decoder), QString::fromLocal8Bit(path.c_str()));
     QPdfWriter& pdf = printer->device();
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(0, 0, 0, 0)));

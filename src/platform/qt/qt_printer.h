@@ -21,7 +21,10 @@ class QtPrinter final : public Printer {
 public:
     // `device` must outlive the printer. Painting starts with the first
     // operation; a device that cannot be painted on is a RunTimeError.
-    explicit QtPrinter(QPagedPaintDevice& device, std::string deviceName = {});
+    // With a decoder, text in the Gopika face is decoded and drawn in the
+    // Unicode Gujarati face at the same size.
+    explicit QtPrinter(QPagedPaintDevice& device, std::string deviceName = {},
+                       GujaratiDecoder decoder = {});
     ~QtPrinter() override;
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
@@ -37,6 +40,8 @@ private:
 
     QPagedPaintDevice& device_;
     std::string deviceName_;
+    GujaratiDecoder decoder_;
+    bool decoding_ = false; // the current face is the 8-bit Gujarati one
     QPainter painter_;
     QFont font_;
     QPointF position_;
