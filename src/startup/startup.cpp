@@ -10,16 +10,6 @@
 
 namespace quorle {
 
-std::int16_t fileExists(TextFiles& files, const std::string& path)
-{
-    try {
-        SequentialFile probe(files, path);
-        return -1;
-    } catch (const RunTimeError&) {
-        return 0;
-    }
-}
-
 std::optional<std::string> firstMissingPageFile(TextFiles& files, const std::string& folder)
 {
     for (char letter : kPageLetters) {

@@ -2,6 +2,7 @@
 // What the program does before its first window shows: the presence check of
 // the page files, the introduction text and the tables kept for the run.
 #include "engine/working_state.h"
+#include "platform/text_files.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +12,6 @@ namespace quorle {
 
 class TextFiles;
 class Toolkit;
-
-// -1 when the file can be opened for reading, else 0.
-std::int16_t fileExists(TextFiles& files, const std::string& path);
 
 // Name of the first page file, in page-letter order, that cannot be opened.
 std::optional<std::string> firstMissingPageFile(TextFiles& files, const std::string& folder);
