@@ -142,12 +142,24 @@ void DiskTextFiles::open(const std::string& path, int fileNumber)
     files_.emplace(fileNumber, std::move(file));
 }
 
-DiskTextFiles::OpenFile& DiskTextFiles::openFile(int fileNumber)
+DiskTextFiles::OpenFile* DiskTextFiles::findFile(int fileNumber)
 {
+    if (lastFile_ && lastNumber_ == fileNumber)
+        return lastFile_;
     auto found = files_.find(fileNumber);
     if (found == files_.end())
+        return nullptr;
+    lastNumber_ = fileNumber;
+    lastFile_ = &found->second;
+    return lastFile_;
+}
+
+DiskTextFiles::OpenFile& DiskTextFiles::openFile(int fileNumber)
+{
+    OpenFile* file = findFile(fileNumber);
+    if (!file)
         throw RunTimeError("Bad file number " + std::to_string(fileNumber), "");
-    return found->second;
+    return *file;
 }
 
 std::string_view DiskTextFiles::readLineView(int fileNumber)
@@ -178,8 +190,8 @@ std::string_view DiskTextFiles::readLineView(int fileNumber)
 
 bool DiskTextFiles::eof(int fileNumber)
 {
-    auto found = files_.find(fileNumber);
-    return found == files_.end() || found->second.atEnd();
+    OpenFile* file = findFile(fileNumber);
+    return !file || file->atEnd();
 }
 
 void DiskTextFiles::close(int fileNumber)
@@ -190,6 +202,8 @@ void DiskTextFiles::close(int fileNumber)
     // Only block-sized buffers are kept: one grown for a long line is let go.
     if (found->second.buffer.capacity == kBlockSize)
         spareBuffers_.push_back(std::move(found->second.buffer));
+    if (lastFile_ == &found->second)
+        lastFile_ = nullptr;
     files_.erase(found);
 }
 

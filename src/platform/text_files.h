@@ -78,7 +78,11 @@ private:
         bool atEnd();
     };
     OpenFile& openFile(int fileNumber);
+    OpenFile* findFile(int fileNumber);
     std::map<int, OpenFile> files_;
+    // The file looked up last: a read loop finds its file without a search.
+    int lastNumber_ = 0;
+    OpenFile* lastFile_ = nullptr;
     std::vector<Buffer> spareBuffers_;
 };
 
