@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libicu-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr
   hunspell-gu aspell aspell-gu
   xvfb xauth
