@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
 )
 
 missing=()
