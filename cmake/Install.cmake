@@ -87,9 +87,11 @@ install(CODE "
 # The data set: the files the build copies beside the executable. With the
 # full dictionary (made by the target `dictionary`), its folder is laid over
 # them, so its page files replace the starter ones and any file it lacks
-# still comes from data/.
+# still comes from data/. The target builds with everything (so also before
+# cpack); switching the option on without it defined is a configure error.
 install(FILES ${QUORLE_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
 if(QUORLE_FULL_DICTIONARY)
+  add_dependencies(quorle_packaging dictionary)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/dictionary/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
 endif()
