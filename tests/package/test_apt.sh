@@ -45,8 +45,16 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$package" </dev/null
 echo "== dpkg -L quorle"
 dpkg -L quorle
 
-check_from_root() { (cd / && quorle check kavi) | grep -qx $'status\tExact spelling'; }
-man_page() { MANPAGER=cat MANWIDTH=80 man quorle 2>/dev/null | col -b | grep -q "quorle - spell-checker for Gujarati"; }
+# Output is taken whole before grep, which would otherwise close the pipe early.
+check_from_root() {
+  local output
+  output=$(cd / && quorle check kavi) && grep -qx $'status\tExact spelling' <<<"$output"
+}
+man_page() {
+  local page
+  page=$(MANPAGER=cat MANWIDTH=80 man quorle 2>/dev/null | col -b) &&
+    grep -q "quorle - spell-checker for Gujarati" <<<"$page"
+}
 check "quorle on the PATH is /usr/bin/quorle" test "$(command -v quorle)" = /usr/bin/quorle
 check "'quorle check kavi' run from / gives Exact spelling" check_from_root
 check "'man quorle' renders the page" man_page
@@ -57,10 +65,12 @@ check "AppStream data is valid" appstreamcli validate --no-net \
   --override=cid-desktopapp-is-not-rdns=info /usr/share/metainfo/quorle.metainfo.xml
 
 # The package has no configuration files, so remove already forgets it;
-# purge makes sure.
+# purge is there for whatever dpkg still remembers.
 echo "== apt-get remove quorle, then purge"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quorle </dev/null
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quorle </dev/null
+if dpkg-query -W quorle >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quorle </dev/null
+fi
 check "dpkg no longer knows quorle" bash -c '! dpkg-query -W quorle 2>/dev/null'
 left=()
 for path in "${contents[@]}"; do

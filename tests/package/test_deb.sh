@@ -26,7 +26,8 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb --extract "$package" "$scratch"
-if readelf --sections "$scratch/usr/bin/quorle" | grep -qE '\.symtab|\.debug_'; then
+sections=$(readelf --sections "$scratch/usr/bin/quorle")
+if grep -qE '\.symtab|\.debug_' <<<"$sections"; then
   fail "usr/bin/quorle is not stripped"
 fi
 
