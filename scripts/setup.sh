@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr
   hunspell-gu aspell aspell-gu
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
 )
 
 missing=()
