@@ -1,14 +1,20 @@
 // The whole check of one word against a page file of 20,000 records, beside a
 // bare scan of the same file that only compares columns 1 to 20 with the key.
+// Both open the file for each check and read it with read() in 64 KiB blocks
+// into a buffer kept between checks, so the ratio shows what the check adds.
 #include "engine/speller.h"
 #include "platform/text_files.h"
 #include "startup/startup.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,14 +72,27 @@ void BM_BareScan(benchmark::State& state)
 {
     const std::string key = pad("kamal", 20);
     const std::string path = page().folder + "/pgk.txt";
+    constexpr std::size_t kBlockSize = 1 << 16;
+    std::vector<char> buffer(kBlockSize);
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string line;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         int matches = 0;
-        while (std::getline(in, line)) {
-            if (line.compare(0, 20, key) == 0)
-                ++matches;
+        std::size_t kept = 0; // a line begun in the previous block
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer.data() + kept, kBlockSize - kept);
+            if (got <= 0)
+                break;
+            const char* line = buffer.data();
+            const char* end = buffer.data() + kept + got;
+            while (const char* lineFeed = static_cast<const char*>(std::memchr(line, '\n', end - line))) {
+                if (lineFeed - line >= 20 && std::memcmp(line, key.data(), 20) == 0)
+                    ++matches;
+                line = lineFeed + 1;
+            }
+            kept = static_cast<std::size_t>(end - line);
+            std::memmove(buffer.data(), line, kept);
         }
+        ::close(fd);
         benchmark::DoNotOptimize(matches);
     }
 }

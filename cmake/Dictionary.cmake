@@ -47,5 +47,4 @@ if(QUORLE_FULL_DICTIONARY)
   add_custom_command(TARGET quorle POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} $<TARGET_FILE_DIR:quorle>
     COMMENT "Copying the full dictionary beside the executable")
-  install(DIRECTORY ${dictionary_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
 endif()

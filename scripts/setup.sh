@@ -7,9 +7,11 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libicu-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/cmd_tools.h"
 #include "platform/qt/printer_choice.h"
+#include "quorle_version.h"
 #include "startup/startup.h"
 #include "ui/run_windows.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         return cli::kSuccess;
     }
     if (options.version) {
-        std::cout << "quorle 1.0.0\n";
+        std::cout << "quorle " QUORLE_VERSION "\n";
         return cli::kSuccess;
     }
 

@@ -1,6 +1,11 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include <unicode/utf8.h>
 
 namespace quorle::cp1252 {
 namespace {
@@ -56,44 +61,66 @@ std::string toUtf8(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+struct Decoded {
+    std::string bytes;
+    std::size_t badOffset = 0;
+    char32_t outsideCodePage = 0; // the code point when that was the fault
+    bool ok = true;
+};
+
+// ICU's strict decoder: a negative code point marks an ill-formed sequence.
+Decoded decodeUtf8(std::string_view utf8)
+{
+    Decoded result;
+    result.bytes.reserve(utf8.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    // ICU counts in int32_t; text beyond that is refused where the count ends.
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(utf8.size(), INT32_MAX));
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        std::optional<unsigned char> byte;
+        if (c >= 0)
+            byte = fromUnicode(static_cast<char32_t>(c));
+        if (!byte) {
+            result.ok = false;
+            result.badOffset = static_cast<std::size_t>(start);
+            result.outsideCodePage = c >= 0 ? static_cast<char32_t>(c) : 0;
+            return result;
+        }
+        result.bytes += static_cast<char>(*byte);
+    }
+    if (static_cast<std::size_t>(length) < utf8.size()) {
+        result.ok = false;
+        result.badOffset = static_cast<std::size_t>(length);
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<std::string> fromUtf8(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<std::size_t>(length) > utf8.size())
-            return std::nullopt;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const auto byte = fromUnicode(c);
-        if (!byte)
-            return std::nullopt;
-        out += static_cast<char>(*byte);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
+    Decoded decoded = decodeUtf8(utf8);
+    if (!decoded.ok)
+        return std::nullopt;
+    return std::move(decoded.bytes);
+}
+
+std::string fromUtf8Problem(std::string_view utf8)
+{
+    const Decoded decoded = decodeUtf8(utf8);
+    if (decoded.ok)
+        return {};
+    const std::string at = " at byte " + std::to_string(decoded.badOffset);
+    if (decoded.outsideCodePage == 0)
+        return "invalid UTF-8" + at;
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(decoded.outsideCodePage));
+    return codePoint + at + " is not in code page 1252";
 }
 
 } // namespace quorle::cp1252

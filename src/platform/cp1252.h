@@ -13,8 +13,14 @@ char32_t toUnicode(unsigned char byte);
 std::optional<unsigned char> fromUnicode(char32_t codePoint);
 
 std::string toUtf8(std::string_view bytes);
-// Nothing when the text is not valid UTF-8 or holds a character outside the
+// Nothing when the text is not strict UTF-8 (overlong forms, surrogates,
+// stray or truncated bytes are refused) or holds a character outside the
 // code page.
 std::optional<std::string> fromUtf8(std::string_view utf8);
+
+// Why fromUtf8 refuses the text, naming the offset (from 0) of the first
+// byte it cannot take: "invalid UTF-8 at byte 3", "U+0A95 at byte 0 is not
+// in code page 1252". Empty when fromUtf8 accepts it.
+std::string fromUtf8Problem(std::string_view utf8);
 
 } // namespace quorle::cp1252

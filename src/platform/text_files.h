@@ -2,10 +2,12 @@
 // Sequential reading of 8-bit text files: one byte is one character, lines end
 // with CR LF (a bare LF is accepted too).
 #include <cstdint>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorle {
 
@@ -14,7 +16,8 @@ public:
     virtual ~TextFiles() = default;
     // The lowest file number not in use, from 1.
     virtual int freeFile() const = 0;
-    // Throws RunTimeError("File not found", path) when the file cannot be read.
+    // Throws RunTimeError("File not found", path) when the file does not exist,
+    // and a RunTimeError naming the reason when it cannot be read.
     virtual void open(const std::string& path, int fileNumber) = 0;
     // Throws RunTimeError("Input past end of file", path) at the end. The view
     // stays valid until the file is read again or closed.
@@ -25,7 +28,30 @@ public:
     virtual void close(int fileNumber) = 0;
 };
 
-// Reads through a block buffer, so a line costs no system call and no copy.
+// A file descriptor closed with its owner.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    ~UniqueFd();
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now and reports close's error number (0 when fine).
+    int close();
+
+private:
+    int fd_ = -1;
+};
+
+// Reads regular files only, through a block buffer that is reused by the next
+// open, so a line costs no system call, no copy and no allocation. A
+// directory, FIFO, device or link loop is refused at open, so no read can
+// block or run without end.
 class DiskTextFiles final : public TextFiles {
 public:
     int freeFile() const override;
@@ -35,18 +61,29 @@ public:
     void close(int fileNumber) override;
 
 private:
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+    };
     struct OpenFile {
         std::string path;
-        std::ifstream stream;
-        std::string buffer;       // bytes read but not yet consumed start at `position`
-        std::size_t position = 0;
-        bool exhausted = false;   // the stream has nothing more
+        UniqueFd fd;
+        Buffer buffer;
+        std::size_t begin = 0;    // first byte not yet consumed
+        std::size_t end = 0;      // one past the last byte read
+        std::size_t scanned = 0;  // bytes from `begin` on known to hold no LF
+        bool exhausted = false;   // the file has nothing more
         // Reads more bytes after the unconsumed ones; false at the end.
         bool refill();
         bool atEnd();
     };
     OpenFile& openFile(int fileNumber);
+    OpenFile* findFile(int fileNumber);
     std::map<int, OpenFile> files_;
+    // The file looked up last: a read loop finds its file without a search.
+    int lastNumber_ = 0;
+    OpenFile* lastFile_ = nullptr;
+    std::vector<Buffer> spareBuffers_;
 };
 
 // One file opened under a free number for the life of the object.
@@ -67,9 +104,11 @@ private:
     int number_;
 };
 
-} // namespace quorle
-
-namespace quorle {
 // -1 when the file can be opened for reading, else 0.
 std::int16_t fileExists(TextFiles& files, const std::string& path);
+
+// Why the file cannot be opened for reading ("File not found", "Is a
+// directory", "Permission denied", ...); empty when it can.
+std::string unreadableReason(TextFiles& files, const std::string& path);
+
 } // namespace quorle

@@ -1,0 +1,14 @@
+// Part-of-speech labels and the viewer's renderings of any code.
+#include "engine/lookup.h"
+#include "engine/page_tools.h"
+#include "fuzz_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view code = quorle::fuzz::asText(data, size);
+    const std::string label = quorle::composeLabel(code);
+    const std::string renderings = quorle::decode(std::string(code));
+    (void)label;
+    (void)renderings;
+    return 0;
+}

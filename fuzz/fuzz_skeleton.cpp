@@ -1,0 +1,16 @@
+// Consonant skeletons and small letters of any word.
+#include "engine/skeleton.h"
+#include "fuzz_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    quorle::WorkingState state;
+    std::string word(quorle::fuzz::asText(data, size));
+    const std::string skeleton = quorle::makeKey101(state, word);
+    if (skeleton.size() > word.size())
+        __builtin_trap(); // a skeleton only drops characters
+    const std::string small = quorle::toSmallLetters(word);
+    if (small.size() != word.size())
+        __builtin_trap();
+    return 0;
+}
