@@ -2,7 +2,9 @@
 # full dictionary built from them, which then lies beside the executable in
 # place of the starter data set (the tests keep reading the starter set in data/).
 
-add_library(quorle_builder STATIC src/builder/dictionary_builder.cpp)
+add_library(quorle_builder STATIC
+  src/builder/dictionary_builder.cpp
+  src/builder/hunspell_export.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(quorle_builder PUBLIC quorle_engine Threads::Threads)
 
@@ -32,7 +34,9 @@ if(QUORLE_FULL_DICTIONARY)
     COMMENT "Dumping the aspell-gu word list"
     VERBATIM)
   add_custom_command(OUTPUT ${dictionary_dir}/pga.txt
+    # The same dictionary for hunspell-based programs goes to build/hunspell/.
     COMMAND quorle-build-dictionary --force --output ${dictionary_dir}
+            --hunspell ${CMAKE_BINARY_DIR}/hunspell
             ${QUORLE_HUNSPELL_LIST} ${aspell_list}
     # The executable's folder; named plainly, as quorle itself depends on this.
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} ${CMAKE_BINARY_DIR}

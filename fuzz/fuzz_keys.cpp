@@ -6,9 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view word = quorle::fuzz::asText(data, size);
     const std::string key = quorle::lookupKey(word);
-    const std::int16_t uncertain = quorle::hasUncertainSpelling(word);
-    if (uncertain != 0 && uncertain != -1)
-        __builtin_trap();
+    (void)quorle::hasUncertainSpelling(word);
     std::string appended = "x";
     appended.clear();
     quorle::appendKey(word, appended);

@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu
+  hunspell gettext python3
+  emacs-nox
   xvfb xauth
   desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
 )

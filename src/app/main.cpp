@@ -1,5 +1,6 @@
 // The program's entry: a command runs headless; without one the windows open.
 #include "cli/cli.h"
+#include "cli/cmd_spell.h"
 #include "cli/cmd_tools.h"
 #include "platform/qt/printer_choice.h"
 #include "quorle_version.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
         std::cout << "quorle " QUORLE_VERSION "\n";
         return cli::kSuccess;
     }
+    if (options.ispellVersion) {
+        std::cout << cli::ispellVersionLine(QUORLE_VERSION) << '\n';
+        return cli::kSuccess;
+    }
 
     std::error_code error;
     std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -35,6 +40,8 @@ int main(int argc, char** argv)
         executable = argv[0];
     const DataSet dataSet = findDataSet(options.dataDir, executable);
 
+    if (options.spellMode != cli::SpellMode::None)
+        return cli::runSpell(options, dataSet, QUORLE_VERSION, std::cin, std::cout, std::cerr);
     if (!options.command.empty()) {
         cli::setPdfPrinterFactory(&makePdfPrinter);
         return cli::runCommand(options, dataSet, std::cout, std::cerr);

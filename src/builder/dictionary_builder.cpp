@@ -1,5 +1,7 @@
 #include "builder/dictionary_builder.h"
 
+#include "builder/hunspell_export.h"
+
 #include "engine/keys.h"
 #include "engine/letter_order.h"
 #include "engine/transliteration.h"
@@ -32,7 +34,7 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kTableFiles[] = {kKeyFileName, kWordFormatFileName, kHelpFileName,
-                                            kGlyphMapFileName};
+                                            kGlyphMapFileName, "endings.txt"};
 
 std::vector<std::string_view> splitLines(std::string_view text)
 {
@@ -336,6 +338,25 @@ private:
     std::array<std::vector<LetterRanks>, kPageCount> ranks_;
 };
 
+// gu_IN.dic and gu_IN.aff from the records' spellings and the tables'
+// endings (none when the tables hold no endings.txt).
+void exportHunspell(const Pages& pages, const std::string& tablesDir, const std::string& folder, std::ostream& out)
+{
+    std::vector<std::string> spellings;
+    for (const std::vector<Record>& page : pages) {
+        for (const Record& record : page)
+            spellings.push_back(record.spelling);
+    }
+    const std::string endingsPath = DataSet(tablesDir).path(kEndingsFileName);
+    const std::vector<EndingRule> endings =
+        fs::exists(endingsPath) ? parseEndings(readWholeFile(endingsPath)) : std::vector<EndingRule>{};
+    const HunspellDictionary dictionary = makeHunspellDictionary(spellings, endings);
+    writeHunspellDictionary(dictionary, folder);
+    out << "hunspell words\t" << dictionary.words << '\n';
+    out << "hunspell suffix rules\t" << dictionary.suffixRules << '\n';
+    out << "hunspell ending rules read\t" << endings.size() << '\n';
+}
+
 } // namespace
 
 std::vector<CuratedWord> parseCurated(std::string_view text, const std::string& fileName)
@@ -538,15 +559,18 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
 {
     constexpr int kError = 2;
     constexpr std::string_view kUsage =
-        "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] --output DIR LIST...";
+        "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] [--output DIR]\n"
+        "                               [--hunspell DIR] LIST...";
     bool force = false;
     std::string curatedPath = defaultCurated;
     std::string tablesDir = defaultTables;
     std::string outputDir;
+    std::string hunspellDir;
     std::vector<std::string> listPaths;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output";
+        const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output" ||
+                                argument == "--hunspell";
         if (takesValue && i + 1 == arguments.size()) {
             err << "quorle-build-dictionary: " << argument << " needs a value\n" << kUsage << '\n';
             return kError;
@@ -562,6 +586,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
             tablesDir = arguments[++i];
         } else if (argument == "--output") {
             outputDir = arguments[++i];
+        } else if (argument == "--hunspell") {
+            hunspellDir = arguments[++i];
         } else if (argument.starts_with("--")) {
             err << "quorle-build-dictionary: unknown option " << argument << '\n' << kUsage << '\n';
             return kError;
@@ -569,8 +595,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
             listPaths.push_back(argument);
         }
     }
-    if (outputDir.empty()) {
-        err << "quorle-build-dictionary: --output is missing\n" << kUsage << '\n';
+    if (outputDir.empty() && hunspellDir.empty()) {
+        err << "quorle-build-dictionary: --output or --hunspell is missing\n" << kUsage << '\n';
         return kError;
     }
     try {
@@ -584,8 +610,11 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         BuildCounts counts;
         counts.curated.name = curatedPath;
         const Pages pages = buildPages(curated, lists, glyphs, counts);
-        writeDataSet(pages, tablesDir, outputDir, force, counts);
+        if (!outputDir.empty())
+            writeDataSet(pages, tablesDir, outputDir, force, counts);
         printCounts(out, counts);
+        if (!hunspellDir.empty())
+            exportHunspell(pages, tablesDir, hunspellDir, out);
         out.flush();
         if (!out) {
             err << "quorle-build-dictionary: cannot write the counts\n";

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/cmd_spell.h"
 
 #include "engine/transliteration.h"
 #include "platform/cp1252.h"
@@ -53,7 +54,8 @@ std::string Context::text(const std::string& argument) const
     }
     auto converted = cp1252::fromUtf8(argument);
     if (!converted)
-        throw UsageError{"argument is not UTF-8 text in code page 1252"};
+        throw UsageError{"argument is not UTF-8 text in code page 1252: " +
+                         cp1252::fromUtf8Problem(argument)};
     refuseControlCharacters(*converted);
     return *converted;
 }
@@ -175,6 +177,8 @@ Options parseOptions(const std::vector<std::string>& arguments)
         } else if (argument == "--") {
             ++i;
             break;
+        } else if (parseSpellOption(arguments, i, options)) {
+            // -l, -a, -vv, --roman and the ispell options editors pass
         } else if (argument.starts_with("-") && argument != "-") {
             throw UsageError{"unknown option " + argument};
         } else {
@@ -197,6 +201,16 @@ void printUsage(std::ostream& out)
            "                  show listing, the Gujarati text lines of print --trace)\n"
            "  --help          show this help\n"
            "  --version       show the version\n\n"
+           "Checking text, as ispell and hunspell do (UTF-8):\n"
+           "  -l [FILE...]    write each misspelled word of the FILEs (or standard input)\n"
+           "                  once; status 1 when any\n"
+           "  -a              speak the ispell pipe protocol on standard input and output\n"
+           "  -vv             show an ispell-style version line\n"
+           "  --roman         check Latin-letter words too, as the roman scheme\n"
+           "  --exit-zero     end -l with status 0 even when it wrote words\n"
+           "  -p FILE         personal word list (default:\n"
+           "                  $XDG_DATA_HOME/quorle/personal-words)\n"
+           "  -d DICT, -B, -C, -m, -i utf-8 ... (ispell options editors pass) are accepted\n\n"
            "Commands:\n";
     for (const Command& command : commands()) {
         std::string head = std::string(command.name);

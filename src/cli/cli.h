@@ -87,13 +87,24 @@ int translitCommand(Context& context, const std::vector<std::string>& args);
 
 // Parses `quorle [--data-dir DIR] [--raw] [--gujarati] [COMMAND ARGS...]`. Returns the exit
 // status, or nothing when no command was given (the windows should open).
+// Checking running text as ispell and hunspell do (cmd_spell.h).
+enum class SpellMode {
+    None,
+    ListMisspelled, // -l [FILE...]
+    Pipe,           // -a
+};
 struct Options {
     std::optional<std::string> dataDir;
     bool raw = false;
     bool gujarati = false; // 8-bit Gujarati fields written as Unicode
     bool help = false;
     bool version = false;
-    std::vector<std::string> command; // name and arguments
+    SpellMode spellMode = SpellMode::None;
+    bool roman = false;         // --roman: Latin-letter words read as the roman scheme
+    bool ispellVersion = false; // -vv
+    bool exitZero = false;      // --exit-zero: -l ends with 0 even when it lists words
+    std::optional<std::string> personalWords; // -p FILE
+    std::vector<std::string> command; // name and arguments; the files of -l
 };
 // Throws UsageError.
 Options parseOptions(const std::vector<std::string>& arguments);

@@ -1,6 +1,7 @@
 #include "cli/cmd_tools.h"
 
 #include "engine/page_tools.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "startup/data_set.h"
 #include "startup/help_text.h"
@@ -85,11 +86,30 @@ int printCommand(Context& context, const std::vector<std::string>& args)
     if (pdf && !pdfPrinterFactory())
         throw UsageError{"PDF output is not available in this build"};
 
+    // Checked before the page is read, so that no file of the data set
+    // can be replaced by the printout.
+    if (pdf)
+        refuseTargetInFolder(args[2], context.dataSet.folder());
+
     MemoryTextBox Text1(context.text(args[0]));
     MemoryTextBox Text2(" \r\n");
     PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
                       context.startup.fieldStart);
+    // The trace is written as the printout goes, so a long page needs no
+    // memory; text printed in the Gopika face carries 8-bit Gujarati.
     RecordingPrinter recorder;
+    std::string face;
+    recorder.sink = [&context, &face](const std::string& line) {
+        if (line.starts_with("font\t"))
+            face = line.substr(5, line.find('\t', 5) - 5);
+        if (line.starts_with("text\t") && face == "Gopika") {
+            context.write("text\t");
+            context.writeGujarati(std::string_view(line).substr(5));
+            context.writeLine("");
+        } else {
+            context.writeLine(line);
+        }
+    };
     std::unique_ptr<Printer> pdfPrinter;
     const ViewerOutcome outcome = viewer.print([&]() -> Printer* {
         if (trace)
@@ -100,19 +120,6 @@ int printCommand(Context& context, const std::vector<std::string>& args)
         pdfPrinter = pdfPrinterFactory()(args[2], decoder);
         return pdfPrinter.get();
     });
-    // The text lines printed in the Gopika face carry 8-bit Gujarati.
-    std::string face;
-    for (const std::string& line : recorder.traceLines()) {
-        if (line.starts_with("font\t"))
-            face = line.substr(5, line.find('\t', 5) - 5);
-        if (line.starts_with("text\t") && face == "Gopika") {
-            context.write("text\t");
-            context.writeGujarati(std::string_view(line).substr(5));
-            context.writeLine("");
-        } else {
-            context.writeLine(line);
-        }
-    }
     return statusOf(outcome);
 }
 

@@ -166,7 +166,10 @@ std::string_view DiskTextFiles::readLineView(int fileNumber)
 {
     OpenFile& file = openFile(fileNumber);
     if (file.atEnd())
-        throw RunTimeError("Input past end of file", file.path);
+        throw RunTimeError(file.lineRead ? "Input past end of file"
+                                         : "The file is empty",
+                           file.path);
+    file.lineRead = true;
     const char* lineFeed = nullptr;
     for (;;) {
         const char* from = file.buffer.bytes.get() + file.begin + file.scanned;

@@ -19,7 +19,8 @@ public:
     // Throws RunTimeError("File not found", path) when the file does not exist,
     // and a RunTimeError naming the reason when it cannot be read.
     virtual void open(const std::string& path, int fileNumber) = 0;
-    // Throws RunTimeError("Input past end of file", path) at the end. The view
+    // Throws RunTimeError("Input past end of file", path) at the end (of an
+    // empty file: "The file is empty"). The view
     // stays valid until the file is read again or closed.
     virtual std::string_view readLineView(int fileNumber) = 0;
     std::string readLine(int fileNumber) { return std::string(readLineView(fileNumber)); }
@@ -73,6 +74,7 @@ private:
         std::size_t end = 0;      // one past the last byte read
         std::size_t scanned = 0;  // bytes from `begin` on known to hold no LF
         bool exhausted = false;   // the file has nothing more
+        bool lineRead = false;    // reading past the end of an empty file says so
         // Reads more bytes after the unconsumed ones; false at the end.
         bool refill();
         bool atEnd();

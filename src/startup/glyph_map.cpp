@@ -11,6 +11,8 @@
 namespace quorle {
 namespace {
 
+constexpr std::size_t kLongestEntry = 8;
+
 constexpr char32_t kVirama = 0x0ACD;
 constexpr char32_t kISign = 0x0ABF;
 
@@ -99,6 +101,11 @@ GlyphMap GlyphMap::parse(const std::vector<std::string>& lines, const std::strin
                 throw fault("\"" + std::string(fields[i]) + "\" is not a code point written U+XXXX");
             unicode.push_back(*c);
         }
+        // Longest-match lookups try every length up to the longest entry: a
+        // bound keeps decoding linear in the text, whatever the table holds.
+        if (bytes.size() > kLongestEntry || unicode.size() > kLongestEntry)
+            throw fault("an entry may hold at most " + std::to_string(kLongestEntry) +
+                        " bytes and " + std::to_string(kLongestEntry) + " characters");
         if (map.toUnicode_.count(bytes) != 0)
             throw fault("the byte sequence \"" + bytes + "\" is mapped twice");
         if (map.toBytes_.count(unicode) != 0)

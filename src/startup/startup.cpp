@@ -64,7 +64,11 @@ WordFormatTable loadWordFormatTable(TextFiles& files, const std::string& path)
 StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& dataSet)
 {
     if (const auto missing = firstMissingPageFile(files, dataSet)) {
-        toolkit.messageBox(*missing, "Missing");
+        // A page file that exists but cannot be read (a directory, FIFO,
+        // link loop, no permission) names the system's reason too.
+        const std::string reason = unreadableReason(files, dataSet.path(*missing));
+        toolkit.messageBox(reason == "File not found" ? *missing : *missing + ": " + reason,
+                           "Missing");
         toolkit.end(2);
     }
     StartupResult result;

@@ -1,5 +1,6 @@
 #include "ui/Display.h"
 
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_printer.h"
@@ -74,7 +75,8 @@ private:
 
 Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Toolkit* toolkit,
                  FieldStartTable fieldStart, const GlyphMap* glyphMap)
-    : QWidget(parent, Qt::Window), gujarati_(glyphMap), glyphMap_(glyphMap)
+    : QWidget(parent, Qt::Window), gujarati_(glyphMap), glyphMap_(glyphMap),
+      dataFolder_(dataSet.folder())
 {
     setObjectName(QStringLiteral("Display"));
     setWindowTitle(toQString(std::string(kViewerCaption)));
@@ -180,7 +182,9 @@ std::unique_ptr<Printer> Display::choosePrinter()
         QDir::home().filePath(name), QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return nullptr;
-    return makePdfPrinter(path.toLocal8Bit().toStdString(), decoder);
+    const std::string target = path.toLocal8Bit().toStdString();
+    refuseTargetInFolder(target, dataFolder_);
+    return makePdfPrinter(target, decoder);
 }
 
 } // namespace quorle::ui

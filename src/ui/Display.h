@@ -68,6 +68,7 @@ private:
 
     GujaratiDisplay gujarati_;
     const GlyphMap* glyphMap_;
+    std::string dataFolder_; // where no printout may be saved
     std::unique_ptr<QtToolkit> ownToolkit_;
     std::unique_ptr<QtLineTextBox> Text1Box_;
     std::unique_ptr<TextBox> Text2Box_;

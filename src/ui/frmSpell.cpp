@@ -8,6 +8,7 @@
 #include "ui/Display.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
+#include "ui/frmText.h"
 #include "ui/guard.h"
 #include "ui/key_press_filter.h"
 
@@ -284,7 +285,7 @@ void frmSpell::createControls()
 void frmSpell::createMenu()
 {
     QMenuBar* bar = menuBar();
-    describe(bar, "Menu", "Quit, Help, and the Test tools");
+    describe(bar, "Menu", "Quit, Help, the Test tools and Check text");
     mnuQuit = bar->addAction(QStringLiteral("&Quit"));
     mnuQuit->setObjectName(QStringLiteral("mnuQuit"));
     connect(mnuQuit, &QAction::triggered, this, &frmSpell::mnuQuit_Click);
@@ -310,6 +311,10 @@ void frmSpell::createMenu()
     mnuSearch->setObjectName(QStringLiteral("mnuSearch"));
     mnuSearch->setEnabled(false);
     connect(mnuSearch, &QAction::triggered, this, &frmSpell::mnuSearch_Click);
+
+    mnuText = bar->addAction(QStringLiteral("&Check text"));
+    mnuText->setObjectName(QStringLiteral("mnuText"));
+    connect(mnuText, &QAction::triggered, this, &frmSpell::mnuText_Click);
 }
 
 void frmSpell::setIntroduction(const std::string& text)
@@ -549,6 +554,18 @@ void frmSpell::mnuSearch_Click()
         frmSearch_ = std::make_unique<frmSearch>(*speller_, nullptr,
                                                  ownToolkit_ ? nullptr : toolkit_);
     bringForward(*frmSearch_);
+}
+
+// Shows the text-checking window frmText; the whole dictionary is read at
+// its first show.
+void frmSpell::mnuText_Click()
+{
+    guarded([&] {
+        if (!frmText_)
+            frmText_ = std::make_unique<frmText>(files_, speller_->dataSet(),
+                                                 defaultPersonalListPath());
+        bringForward(*frmText_);
+    });
 }
 
 void frmSpell::closeEvent(QCloseEvent* event)

@@ -28,6 +28,7 @@ class Countme;
 class Display;
 class frmHelp;
 class frmSearch;
+class frmText;
 
 class frmSpell : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,8 @@ private slots:
     void mnuSort_Click();
     // Shows the skeleton search window frmSearch.
     void mnuSearch_Click();
+    // Shows the text-checking window frmText.
+    void mnuText_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +112,7 @@ private:
     QAction* mnuDisplay = nullptr;
     QAction* mnuSort = nullptr;
     QAction* mnuSearch = nullptr;
+    QAction* mnuText = nullptr;
 
     DiskTextFiles files_;
     std::unique_ptr<QtToolkit> ownToolkit_;
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<Countme> Countme_;
     std::unique_ptr<Display> Display_;
     std::unique_ptr<frmSearch> frmSearch_;
+    std::unique_ptr<frmText> frmText_;
 };
 
 } // namespace quorle::ui

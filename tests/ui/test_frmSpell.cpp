@@ -209,7 +209,7 @@ void TestFrmSpell::menuCaptionsAndStates()
     QStringList bar;
     for (const QAction* action : w.menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test"}));
+    QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test", "&Check text"}));
     const auto* mnuTest = control<QMenu>(w, "mnuTest");
     QCOMPARE(mnuTest->menuAction(), w.menuBar()->actions().at(2));
 

@@ -156,7 +156,7 @@ void TestKeyboardAccess::accessKeysOpenHelpAndTest()
     QStringList bar;
     for (const QAction* action : open.window.menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test"}));
+    QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test", "&Check text"}));
 
     QCOMPARE(QApplication::focusWidget(), open.Text1_0);
     QVERIFY(!shownTopLevel<frmHelp>());

@@ -190,7 +190,9 @@ private slots:
         Viewer window(v.files, quorle::DataSet(v.data.folder()), nullptr, &v.toolkit);
         const ViewerControls c(window);
         window.show();
-        const QString pdf = QDir(QString::fromStdString(v.data.folder())).filePath("listing.pdf");
+        // Outside the data folder, where no printout may be saved.
+        const QTemporaryDir output;
+        const QString pdf = output.filePath(QStringLiteral("listing.pdf"));
         QString dialogTitle;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

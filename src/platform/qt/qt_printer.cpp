@@ -2,15 +2,20 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/output_file.h"
 #include "platform/run_time_error.h"
 
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <exception>
+#include <utility>
 
 namespace quorle {
 
@@ -139,16 +144,97 @@ std::unique_ptr<Printer> makeSystemPrinter(GujaratiDecoder decoder)
     return printer;
 }
 
+namespace {
+
+// Hands the PDF writer's bytes to an output file that replaces its target
+// only when the document is complete. A failed write is kept rather than
+// thrown, since Qt's code cannot be unwound, and raised at the end.
+class OutputFileDevice final : public QIODevice {
+public:
+    explicit OutputFileDevice(const std::string& path) : file_(path)
+    {
+        QIODevice::open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    // Throws the first write's failure, if any.
+    void raiseFailure()
+    {
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+    // Puts the complete file in place.
+    void commit()
+    {
+        raiseFailure();
+        file_.commit();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (failure_)
+            return -1;
+        try {
+            file_.write(std::string_view(data, static_cast<std::size_t>(size)));
+            return size;
+        } catch (...) {
+            failure_ = std::current_exception();
+            return -1;
+        }
+    }
+
+private:
+    AtomicOutputFile file_;
+    std::exception_ptr failure_;
+};
+
+// A PDF file that exists only once the document has ended: until then the
+// pages go to a temporary file beside it, which is removed when the print
+// run stops early.
+class PdfFilePrinter final : public Printer {
+public:
+    PdfFilePrinter(const std::string& path, GujaratiDecoder decoder)
+        : application_(guiApplicationIfNone()), output_(path), pdf_(&output_),
+          printer_(pdf_, path, std::move(decoder))
+    {
+        pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0)));
+        pdf_.setCreator(QStringLiteral("Quorle"));
+        pdf_.setTitle(QStringLiteral("Quorle page listing"));
+    }
+
+    void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
+    void setPosition(double x, double y) override { printer_.setPosition(x, y); }
+    void print(const std::string& text) override { printer_.print(text); }
+    void newPage() override
+    {
+        output_.raiseFailure(); // no more pages after a failed write
+        printer_.newPage();
+    }
+    void endDoc() override
+    {
+        try {
+            printer_.endDoc();
+        } catch (const RunTimeError&) {
+            output_.raiseFailure(); // the system's reason says more
+            throw;
+        }
+        output_.commit();
+    }
+
+private:
+    std::unique_ptr<QGuiApplication> application_;
+    OutputFileDevice output_;
+    QPdfWriter pdf_;
+    QtPrinter printer_;
+};
+
+} // namespace
+
 std::unique_ptr<Printer> makePdfPrinter(const std::string& path, GujaratiDecoder decoder)
 {
-    auto printer = std::make_unique<DevicePrinter<QPdfWriter>>(
-        guiApplicationIfNone(), path, std::move(decoder), QString::fromLocal8Bit(path.c_str()));
-    QPdfWriter& pdf = printer->device();
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
-    pdf.setCreator(QStringLiteral("Quorle"));
-    pdf.setTitle(QStringLiteral("Quorle page listing"));
-    return printer;
+    return std::make_unique<PdfFilePrinter>(path, std::move(decoder));
 }
 
 } // namespace quorle

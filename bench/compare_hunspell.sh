@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Quorle beside hunspell on real Gujarati text that no one here wrote: the
+# Gujarati translations of Debian packages (/usr/share/locale/gu/LC_MESSAGES/
+# *.mo, their message strings through msgunfmt and msgexec).
+#   acceptance: share of the text's word tokens a checker accepts;
+#   detection:  words all checkers accept, one of િ ી ુ ૂ swapped with its
+#               partner (swaps that give a word of either dictionary skipped):
+#               how many are flagged, how often the original comes first;
+#   speed:      -l on 100,000 words of the text, start-up included, and the
+#               median time of one suggestion through the -a pipe.
+# Three checkers, one run: quorle; hunspell with hunspell-gu, whose .aff lacks
+# WORDCHARS (hunspell then splits words at every vowel sign), so a copy with
+# WORDCHARS added is used; hunspell with the dictionary quorle-build-dictionary
+# exports from the same word lists.
+#
+# Usage: bench/compare_hunspell.sh [BUILD_DIR [DICTIONARY_DIR]]
+#   BUILD_DIR       holds quorle and quorle-build-dictionary (default build)
+#   DICTIONARY_DIR  the full dictionary (default BUILD_DIR/dictionary)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+dictionary=$(realpath "${2:-$build/dictionary}")
+hunspell_gu=/usr/share/hunspell/gu_IN
+for tool in hunspell msgunfmt msgexec aspell python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
+done
+[ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
+[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export LC_ALL=C.UTF-8
+
+# The data set, with the source tree's endings.txt when the dictionary was
+# built without one.
+mkdir "$scratch/data"
+ln -s "$dictionary"/* "$scratch/data/"
+[ -e "$scratch/data/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/data/endings.txt"
+
+# The export, from the word lists the full dictionary is built from.
+aspell -d gu dump master > "$scratch/aspell-gu.txt"
+"$build/quorle-build-dictionary" --tables "$scratch/data" --hunspell "$scratch/export" \
+  "$hunspell_gu.dic" "$scratch/aspell-gu.txt" > "$scratch/export-counts.txt"
+grep '^hunspell' "$scratch/export-counts.txt"
+
+# hunspell-gu with the same WORDCHARS line added.
+mkdir "$scratch/hunspell-gu"
+cp "$hunspell_gu.dic" "$scratch/hunspell-gu/gu_IN.dic"
+{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$scratch/export/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
+
+for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
+  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
+done > "$scratch/text.txt"
+echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files"
+
+# The program's own -l and -a; the Lexicon through tools/spell_pipe where the
+# program does not have them yet.
+quorle=("$build/quorle" --data-dir "$scratch/data")
+status=0
+"${quorle[@]}" -l < /dev/null > /dev/null 2>&1 || status=$?
+if [ "$status" -le 1 ]; then
+  quorle_list="${quorle[*]} -l"
+  quorle_pipe="${quorle[*]} -a"
+else
+  echo "quorle has no -l yet: measuring the Lexicon through $build/spell_pipe"
+  quorle_list="$build/spell_pipe $scratch/data -l"
+  quorle_pipe="$build/spell_pipe $scratch/data -a"
+fi
+
+python3 bench/compare_hunspell.py --quorle-list "$quorle_list" --quorle-pipe "$quorle_pipe" \
+  --hunspell-gu "$scratch/hunspell-gu/gu_IN" --export "$scratch/export/gu_IN" \
+  --text "$scratch/text.txt" --speed-text "$scratch/speed.txt"

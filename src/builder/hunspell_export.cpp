@@ -1,0 +1,233 @@
+#include "builder/hunspell_export.h"
+
+#include "engine/transliteration.h"
+#include "platform/output_file.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace quorle::builder {
+
+namespace {
+
+// The pairs that the lookup key folds together (keys.h), in Gujarati script:
+// i/I and u/U as vowel signs and as vowels, S/sh, R/ru after a consonant and
+// alone, Gn/gn. The vowel signs come first: they are the commonest slips.
+constexpr std::pair<std::string_view, std::string_view> kUncertainPairs[] = {
+    {"\u0ABF", "\u0AC0"},               // િ ી
+    {"\u0AC1", "\u0AC2"},               // ુ ૂ
+    {"\u0A87", "\u0A88"},               // ઇ ઈ
+    {"\u0A89", "\u0A8A"},               // ઉ ઊ
+    {"\u0AB6", "\u0AB7"},               // શ ષ
+    {"\u0AC3", "\u0ACD\u0AB0\u0AC1"},   // ૃ ્રુ
+    {"\u0A8B", "\u0AB0\u0AC1"},         // ઋ રુ
+    {"\u0A9C\u0ACD\u0A9E", "\u0A97\u0ACD\u0AA8"}, // જ્ઞ ગ્ન
+};
+
+// A MAP entry names a string of more than one character in parentheses.
+std::string mapMember(std::string_view text)
+{
+    int32_t characters = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(text.size()); ++characters)
+        U8_FWD_1(text.data(), i, static_cast<int32_t>(text.size()));
+    return characters == 1 ? std::string(text) : "(" + std::string(text) + ")";
+}
+
+// The word made of a stem (its stripped text gone) and an ending, read as the
+// Lexicon reads endings.txt: a consonant meets an ending that starts with a
+// consonant through the inherent a (ghar + no = gharano, ઘરનો), unless a "+"
+// joins them through the virama (kar + +yo = karyo, કર્યો).
+std::string joinEnding(std::string_view part, std::string_view ending)
+{
+    constexpr std::string_view kNoConsonant = "aAiIuUReEoO^:~";
+    const auto isConsonant = [&](char c) { return kNoConsonant.find(c) == std::string_view::npos; };
+    const bool direct = ending.starts_with('+');
+    if (direct)
+        ending.remove_prefix(1);
+    std::string word(part);
+    if (!direct && !part.empty() && !ending.empty() && isConsonant(part.back()) && isConsonant(ending.front()))
+        word += 'a';
+    return word.append(ending);
+}
+
+std::string orZero(std::string_view text) { return text.empty() ? "0" : std::string(text); }
+
+// Byte length of the longest common prefix that ends on a character boundary.
+std::size_t commonPrefix(std::string_view a, std::string_view b)
+{
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    while (n > 0 && n < a.size() && U8_IS_TRAIL(static_cast<unsigned char>(a[n])))
+        --n;
+    return n;
+}
+
+// The last character of `text` before byte `end` (empty at the start).
+std::string_view characterBefore(std::string_view text, std::size_t end)
+{
+    auto start = static_cast<int32_t>(end);
+    if (start == 0)
+        return {};
+    U8_BACK_1(reinterpret_cast<const uint8_t*>(text.data()), 0, start);
+    return text.substr(static_cast<std::size_t>(start), end - static_cast<std::size_t>(start));
+}
+
+// Suffix rules of one flag: (strip, add) on the Gujarati form, with the set
+// of characters seen before the stripped part ("" = the stem is all strip).
+using RuleTable = std::map<std::pair<std::string, std::string>, std::set<std::string>>;
+
+std::string condition(const std::set<std::string>& before, const std::string& strip)
+{
+    if (before.contains(""))
+        return strip.empty() ? "." : strip;
+    if (before.size() == 1)
+        return *before.begin() + strip;
+    std::string set = "[";
+    for (const std::string& character : before)
+        set += character;
+    return set + "]" + strip;
+}
+
+// Characters of the dictionary, commonest first: hunspell tries them in
+// this order when it looks for a letter left out or mistyped.
+std::string tryLine(const std::vector<std::string>& words)
+{
+    std::unordered_map<std::string, std::size_t> counts;
+    for (const std::string& word : words) {
+        const auto length = static_cast<int32_t>(word.size());
+        for (int32_t i = 0; i < length;) {
+            const int32_t start = i;
+            U8_FWD_1(word.data(), i, length);
+            ++counts[word.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start))];
+        }
+    }
+    std::vector<std::pair<std::string, std::size_t>> order(counts.begin(), counts.end());
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::string line;
+    for (const auto& [character, count] : order)
+        line += character;
+    return line;
+}
+
+} // namespace
+
+std::string gujaratiWordChars()
+{
+    std::string chars;
+    for (UChar32 c = 0x0A80; c <= 0x0AFF; ++c) {
+        const auto type = static_cast<UCharCategory>(u_charType(c));
+        if (type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK)
+            icu::UnicodeString(c).toUTF8String(chars);
+    }
+    chars += "\u200C\u200D";
+    return chars;
+}
+
+HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
+                                          const std::vector<EndingRule>& endingRules)
+{
+    HunspellDictionary result;
+
+    // Flag f + 1 is rule f; flags of rules that change nothing are unused.
+    std::vector<std::string> strips;
+    for (const EndingRule& rule : endingRules)
+        strips.push_back(rule.strip);
+    std::vector<RuleTable> rules(strips.size());
+    // The Gujarati change at a word's end depends only on its last letters:
+    // each flag derives its rules once per distinct roman tail.
+    constexpr std::size_t kTailContext = 4;
+    std::vector<std::unordered_set<std::string>> tailsSeen(strips.size());
+
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> gujaratiWords;
+    std::string lines;
+    for (const std::string& roman : romanSpellings) {
+        if (!seen.insert(roman).second)
+            continue;
+        const translit::Result gujarati = translit::toGujarati(roman);
+        if (!gujarati.ok()) {
+            ++result.refused;
+            continue;
+        }
+        std::string flags;
+        for (std::size_t f = 0; f < strips.size(); ++f) {
+            const std::string& strip = strips[f];
+            if (roman.size() <= strip.size() || !roman.ends_with(strip))
+                continue;
+            const std::string stem = roman.substr(0, roman.size() - strip.size());
+            bool fits = false;
+            const std::string tail = roman.substr(roman.size() - std::min(roman.size(), strip.size() + kTailContext));
+            const bool derive = tailsSeen[f].insert(tail).second;
+            for (const std::string& ending : endingRules[f].endings) {
+                const translit::Result form = translit::toGujarati(joinEnding(stem, ending));
+                if (!form.ok() || form.text == gujarati.text)
+                    continue;
+                fits = true;
+                if (!derive)
+                    continue;
+                const std::size_t common = commonPrefix(gujarati.text, form.text);
+                rules[f][{gujarati.text.substr(common), form.text.substr(common)}].insert(
+                    std::string(characterBefore(gujarati.text, common)));
+            }
+            if (fits)
+                flags += (flags.empty() ? "/" : ",") + std::to_string(f + 1);
+        }
+        lines += gujarati.text + flags + '\n';
+        gujaratiWords.push_back(gujarati.text);
+    }
+    result.words = gujaratiWords.size();
+    result.dic = std::to_string(result.words) + '\n' + lines;
+
+    std::string& aff = result.aff;
+    aff += "# Gujarati dictionary for hunspell, written by quorle-build-dictionary.\n"
+           "SET UTF-8\n"
+           "FLAG num\n";
+    aff += "WORDCHARS " + gujaratiWordChars() + "\n";
+    aff += "TRY " + tryLine(gujaratiWords) + "\n\n";
+    aff += "# Letters of uncertain spelling: one swapped first (REP), then every mix (MAP).\n";
+    aff += "REP " + std::to_string(2 * std::size(kUncertainPairs)) + "\n";
+    for (const auto& [one, other] : kUncertainPairs)
+        aff += "REP " + std::string(one) + " " + std::string(other) + "\nREP " + std::string(other) + " " +
+               std::string(one) + "\n";
+    aff += "MAP " + std::to_string(std::size(kUncertainPairs)) + "\n";
+    for (const auto& [one, other] : kUncertainPairs)
+        aff += "MAP " + mapMember(one) + mapMember(other) + "\n";
+
+    for (std::size_t f = 0; f < strips.size(); ++f) {
+        if (rules[f].empty())
+            continue;
+        aff += "\n# Stems ending in \"" + strips[f] + "\"\n";
+        aff += "SFX " + std::to_string(f + 1) + " Y " + std::to_string(rules[f].size()) + "\n";
+        for (const auto& [change, before] : rules[f]) {
+            aff += "SFX " + std::to_string(f + 1) + " " + orZero(change.first) + " " + orZero(change.second) + " " +
+                   condition(before, change.first) + "\n";
+            ++result.suffixRules;
+        }
+    }
+    return result;
+}
+
+void writeHunspellDictionary(const HunspellDictionary& dictionary, const std::string& folder)
+{
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path base(folder);
+    AtomicOutputFile dic((base / kHunspellDicName).string());
+    AtomicOutputFile aff((base / kHunspellAffName).string());
+    dic.write(dictionary.dic);
+    aff.write(dictionary.aff);
+    aff.commit();
+    dic.commit();
+}
+
+} // namespace quorle::builder

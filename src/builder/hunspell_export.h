@@ -1,0 +1,43 @@
+#pragma once
+// The dictionary for hunspell-based programs (LibreOffice, Firefox,
+// Thunderbird, `hunspell -d`): gu_IN.dic holds every spelling of the data set
+// in Gujarati script, gu_IN.aff makes hunspell read Gujarati words whole
+// (WORDCHARS), suggest along the same uncertain letters as the lookup key
+// (REP and MAP) and accept the endings as suffix rules.
+#include "engine/lexicon.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorle::builder {
+
+// Every combining sign of the Gujarati block (vowel signs, virama, nukta,
+// anusvara, candrabindu, visarga) and the zero-width (non-)joiner: hunspell
+// splits words at characters it does not count as letters.
+std::string gujaratiWordChars();
+
+struct HunspellDictionary {
+    std::string dic;
+    std::string aff;
+    std::size_t words = 0;       // lines of the .dic after the count
+    std::size_t suffixRules = 0; // SFX lines
+    std::size_t refused = 0;     // spellings the transliteration refused
+};
+
+// The .dic and .aff for the roman spellings (repeats dropped) and the rules
+// of endings.txt: each rule is one suffix flag, on every word that ends
+// with the rule's stripped text; its Gujarati changes are read off the
+// words themselves (for chhokaro + "Ano": strip ો, add ાનો after ર).
+HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
+                                          const std::vector<EndingRule>& rules);
+
+inline constexpr std::string_view kHunspellDicName = "gu_IN.dic";
+inline constexpr std::string_view kHunspellAffName = "gu_IN.aff";
+
+// Writes gu_IN.dic and gu_IN.aff into `folder` (created when missing), each
+// file whole or not at all.
+void writeHunspellDictionary(const HunspellDictionary& dictionary, const std::string& folder);
+
+} // namespace quorle::builder

@@ -1,0 +1,87 @@
+#pragma once
+// The whole dictionary in memory, for checking running text fast: every
+// spelling of the page files, grouped by lookup key and by consonant skeleton,
+// and the table of inflectional endings (endings.txt) that lets a word be
+// accepted as a dictionary stem plus an ending.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorle {
+
+class DataSet;
+class TextFiles;
+
+inline constexpr std::string_view kEndingsFileName = "endings.txt";
+
+// One line of endings.txt: a word is the stem's spelling with `strip` taken
+// off its end and one of `endings` put in its place ("" for nothing).
+struct EndingRule {
+    std::string strip;
+    std::vector<std::string> endings;
+    bool operator==(const EndingRule&) const = default;
+};
+
+// Parses the text of endings.txt (format in README.md: "STRIP: ENDING ...",
+// "-" for nothing, "#" begins a comment). Throws std::invalid_argument naming
+// the line number of a line without a colon or with a character outside the
+// roman scheme.
+std::vector<EndingRule> parseEndings(std::string_view text);
+
+class Lexicon {
+public:
+    Lexicon();
+    ~Lexicon();
+    Lexicon(Lexicon&&) noexcept;
+    Lexicon& operator=(Lexicon&&) noexcept;
+    Lexicon(const Lexicon&) = delete;
+    Lexicon& operator=(const Lexicon&) = delete;
+
+    // Reads every page file of the data set (records: spelling field, key
+    // field) and endings.txt when present. A missing page file is skipped;
+    // one that cannot be read (a directory, a FIFO, no permission) throws a
+    // RunTimeError naming the reason and the file.
+    static Lexicon load(TextFiles& files, const DataSet& dataSet);
+    // A lexicon of the given spellings and endings (tests, tools).
+    static Lexicon fromSpellings(const std::vector<std::string>& spellings,
+                                 std::vector<EndingRule> endings = {});
+
+    // The exact spelling is in the dictionary (or was added).
+    bool contains(std::string_view roman) const;
+
+    // root: the dictionary stem when accepted as stem + ending.
+    struct Verdict {
+        bool correct = false;
+        std::string root;
+    };
+    // Correct when the spelling is in the dictionary. Else, when the word's
+    // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
+    // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
+    // spelt exactly, with an ending of endings.txt; else misspelled. (Two
+    // listed words written as one are not accepted: on real text that gained
+    // little and hid many i/u errors.)
+    Verdict check(std::string_view roman) const;
+
+    // Spellings to offer for a word, best first, at most `most`, never the
+    // word itself: first the listed spellings of its lookup key (the closest
+    // first), then words within a small edit distance found through the
+    // consonant skeleton, ranked by distance, then by how near their length
+    // and letters are. For a stem + ending word with a misspelt stem, the
+    // stem's suggestions carry the ending.
+    std::vector<std::string> suggest(std::string_view roman, std::size_t most = 10) const;
+
+    // A word accepted from now on (a session's "accept" or a personal list).
+    void add(std::string roman);
+
+    std::size_t size() const;                       // distinct spellings
+    std::size_t endingCount() const;                // endings of all rules
+    const std::vector<EndingRule>& endings() const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data_;
+};
+
+} // namespace quorle

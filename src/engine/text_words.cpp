@@ -1,0 +1,212 @@
+#include "engine/text_words.h"
+
+#include "engine/transliteration.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quorle {
+namespace {
+
+struct Utf16Text {
+    icu::UnicodeString text;
+    std::vector<std::size_t> byteOffset; // of each UTF-16 unit, and one past the end
+};
+
+// Decodes by hand rather than through UnicodeString::fromUTF8 so that every
+// UTF-16 unit keeps the byte offset it came from.
+Utf16Text decode(std::string_view utf8)
+{
+    Utf16Text decoded;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto length = static_cast<std::int32_t>(utf8.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            c = 0xFFFD;
+        decoded.text.append(c);
+        for (int unit = 0; unit < U16_LENGTH(c); ++unit)
+            decoded.byteOffset.push_back(static_cast<std::size_t>(start));
+    }
+    decoded.byteOffset.push_back(utf8.size());
+    return decoded;
+}
+
+bool isGujaratiLetterOrSign(UChar32 c) { return c >= 0x0A80 && c <= 0x0AFF && !u_isdigit(c); }
+
+TextWord::Kind kindOf(const icu::UnicodeString& word)
+{
+    bool gujarati = false, latin = false, other = false, digit = false;
+    for (std::int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
+        const UChar32 c = word.char32At(i);
+        if (u_isdigit(c)) {
+            digit = true;
+        } else if (isGujaratiLetterOrSign(c)) {
+            gujarati = true;
+        } else if (u_isalpha(c)) {
+            UErrorCode status = U_ZERO_ERROR;
+            (uscript_getScript(c, &status) == USCRIPT_LATIN ? latin : other) = true;
+        } else if (c == 0x200C || c == 0x200D || (U_GET_GC_MASK(c) & U_GC_M_MASK)) {
+            // Joiners and combining marks belong to the letters around them.
+        } else if (c != '\'' && c != 0x2019 && c != '.' && c != ',') {
+            other = true;
+        }
+    }
+    const int scripts = int(gujarati) + int(latin) + int(other);
+    if (scripts == 0)
+        return digit ? TextWord::Kind::Number : TextWord::Kind::Other;
+    if (scripts > 1 || digit || other)
+        return TextWord::Kind::Other;
+    return gujarati ? TextWord::Kind::Gujarati : TextWord::Kind::Latin;
+}
+
+std::size_t letterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto length = static_cast<std::int32_t>(utf8.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        // Vowel signs, virama and anusvara are marks, not letters.
+        if (c >= 0 && u_isalpha(c) && !(U_GET_GC_MASK(c) & U_GC_M_MASK))
+            ++count;
+    }
+    return count;
+}
+
+bool isSchemeSign(char c) { return c == '^' || c == ':' || c == '~'; }
+
+// The word break iterator ends a word at "^", ":" and "~", which the roman
+// scheme writes inside words, and at the ":" that stands for the visarga
+// between Gujarati letters: join those pieces again.
+std::vector<TextWord> joinSchemeSigns(std::string_view text, std::vector<TextWord> words)
+{
+    std::vector<TextWord> joined;
+    for (TextWord& word : words) {
+        // A "~" right before a Latin word belongs to it.
+        if (word.kind == TextWord::Kind::Latin && word.offset > 0 && text[word.offset - 1] == '~' &&
+            (joined.empty() || joined.back().offset + joined.back().length < word.offset)) {
+            --word.offset;
+            ++word.length;
+            word.text.insert(0, 1, '~');
+        }
+        if (!joined.empty()) {
+            TextWord& last = joined.back();
+            const std::size_t gapStart = last.offset + last.length;
+            const std::string_view gap = text.substr(gapStart, word.offset - gapStart);
+            const bool signsOnly = !gap.empty() && gap.size() <= 2 &&
+                                   std::all_of(gap.begin(), gap.end(), isSchemeSign);
+            const bool bothLatin = last.kind == TextWord::Kind::Latin && word.kind == TextWord::Kind::Latin;
+            const bool visarga = last.kind == TextWord::Kind::Gujarati &&
+                                 word.kind == TextWord::Kind::Gujarati && gap == ":";
+            if (signsOnly && (bothLatin || visarga)) {
+                last.text += std::string(gap) + word.text;
+                last.length = word.offset + word.length - last.offset;
+                continue;
+            }
+        }
+        joined.push_back(std::move(word));
+    }
+    // "^" and ":" after a Latin word end it as part of it ("karavu^").
+    for (TextWord& word : joined) {
+        if (word.kind != TextWord::Kind::Latin)
+            continue;
+        std::size_t end = word.offset + word.length;
+        while (end < text.size() && (text[end] == '^' || text[end] == ':') &&
+               (end + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[end + 1])))) {
+            word.text += text[end];
+            ++end;
+        }
+        word.length = end - word.offset;
+    }
+    return joined;
+}
+
+} // namespace
+
+std::vector<TextWord> findWords(std::string_view utf8Text)
+{
+    const Utf16Text decoded = decode(utf8Text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale("gu"), status));
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU word breaks: ") + u_errorName(status));
+    words->setText(decoded.text);
+
+    std::vector<TextWord> found;
+    std::int32_t start = words->first();
+    for (std::int32_t end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
+        if (words->getRuleStatus() == UBRK_WORD_NONE)
+            continue;
+        const icu::UnicodeString piece = decoded.text.tempSubStringBetween(start, end);
+        if (piece.indexOf(static_cast<UChar>(0xFFFD)) >= 0)
+            continue;
+        TextWord word;
+        word.offset = decoded.byteOffset[static_cast<std::size_t>(start)];
+        word.length = decoded.byteOffset[static_cast<std::size_t>(end)] - word.offset;
+        UErrorCode normalizing = U_ZERO_ERROR;
+        nfc->normalize(piece, normalizing).toUTF8String(word.text);
+        word.kind = kindOf(piece);
+        found.push_back(std::move(word));
+    }
+    return joinSchemeSigns(utf8Text, std::move(found));
+}
+
+WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool romanLatin,
+                        Suggestions suggestions)
+{
+    WordCheck result;
+    const bool gujarati = word.kind == TextWord::Kind::Gujarati;
+    if (!(gujarati || (word.kind == TextWord::Kind::Latin && romanLatin)) || letterCount(word.text) <= 1)
+        return result;
+    std::string roman = word.text;
+    if (gujarati) {
+        translit::Result converted = translit::toRoman(word.text);
+        if (!converted.ok()) {
+            result.outcome = WordCheck::Outcome::Misspelled;
+            return result;
+        }
+        roman = std::move(converted.text);
+    }
+    Lexicon::Verdict verdict = lexicon.check(roman);
+    if (verdict.correct) {
+        result.outcome = WordCheck::Outcome::Correct;
+        result.root = std::move(verdict.root);
+        if (gujarati && !result.root.empty()) {
+            translit::Result script = translit::toGujarati(result.root);
+            result.root = script.ok() ? std::move(script.text) : std::string();
+        }
+        return result;
+    }
+    result.outcome = WordCheck::Outcome::Misspelled;
+    if (suggestions == Suggestions::None)
+        return result;
+    for (std::string& suggestion : lexicon.suggest(roman, 10)) {
+        if (!gujarati) {
+            result.suggestions.push_back(std::move(suggestion));
+            continue;
+        }
+        translit::Result script = translit::toGujarati(suggestion);
+        if (script.ok())
+            result.suggestions.push_back(std::move(script.text));
+    }
+    return result;
+}
+
+} // namespace quorle

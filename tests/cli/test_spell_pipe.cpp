@@ -1,0 +1,225 @@
+// -l and -a on the fixture data set: which words are misspelled, the lines of
+// the ispell pipe protocol, and the personal word list.
+#include "cli/cli.h"
+#include "cli/cmd_spell.h"
+#include "cli/personal_words.h"
+#include "support/fixture_data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace quorle {
+namespace {
+
+using testing::FixtureDataSet;
+
+struct SpellRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SpellRun runSpell(const FixtureDataSet& data, std::vector<std::string> arguments,
+                  const std::string& input)
+{
+    arguments.insert(arguments.begin(), {"--data-dir", data.folder()});
+    const cli::Options options = cli::parseOptions(arguments);
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = cli::runSpell(options, DataSet(*options.dataDir), "9.9", in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The fixture: કવિ (kavi, key kavI), કમલ (kamal), કાલ, કાળ, તારા, શ્લોક;
+// કવી (kavI) shares kavi's key, so it is misspelled and kavi is offered.
+// The ending "no" makes કમલનો (kamalano) the stem કમલ + ending.
+class SpellPipe : public ::testing::Test {
+protected:
+    SpellPipe() { data.writeLines("endings.txt", {"-: no"}); }
+    std::string personalPath() const { return personal.string(); }
+
+    FixtureDataSet data;
+    std::filesystem::path personal = std::filesystem::path(data.folder()).parent_path() /
+                                     (std::filesystem::path(data.folder()).filename().string() + "-words");
+    ~SpellPipe() override { std::filesystem::remove(personal); }
+};
+
+const std::string kBanner = "@(#) International Ispell Version 3.2.06 (but really Quorle 9.9)\n";
+
+TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
+{
+    // One session: each row is an input line and the exact answer to it; the
+    // answers of a text line end with an empty line, commands answer nothing.
+    struct Case {
+        std::string input;
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"કવિ", "*\n\n"},
+        {"કવી", "& કવી 1 0: કવિ\n\n"},
+        // Offsets count characters (code points), the leading ^ included.
+        {"^કમલ કવી", "*\n& કવી 1 5: કવિ\n\n"},
+        {"^^કવી", "& કવી 1 2: કવિ\n\n"},
+        // Latin letters (without --roman), digits, single letters and
+        // punctuation are not checked.
+        {"kavI 12 ૧૨ ક, (કવિ).", "*\n\n"},
+        {"", "\n"},
+        {"કમલનો", "+ કમલ\n\n"},
+        {"ઝઝઝઝઝઝઝઝ", "# ઝઝઝઝઝઝઝઝ 0\n\n"},
+        // Terse mode leaves out the correct words.
+        {"!", ""},
+        {"કવિ કવી", "& કવી 1 4: કવિ\n\n"},
+        {"%", ""},
+        // Accepted for the session.
+        {"@કવી", ""},
+        {"કવી", "*\n\n"},
+        // Added to the personal list (saved by #, below).
+        {"*કમળ", ""},
+        {"કમળ", "*\n\n"},
+        {"+", ""},
+        {"-", ""},
+        {"~tex", ""},
+        {"#", ""},
+        {"કવિ\r", "*\n\n"},
+    };
+    std::string input, expected = kBanner;
+    for (const Case& c : cases) {
+        input += c.input + "\n";
+        expected += c.answer;
+    }
+    const SpellRun run = runSpell(data, {"-a", "-p", personalPath()}, input);
+    EXPECT_EQ(run.status, cli::kSuccess);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, expected);
+
+    std::ifstream saved(personal);
+    std::stringstream words;
+    words << saved.rdbuf();
+    EXPECT_EQ(words.str(), "kamaL\n");
+
+    // The next session reads the list back.
+    const SpellRun next = runSpell(data, {"-a", "-p", personalPath()}, "કમળ કવી\n");
+    EXPECT_EQ(next.out, kBanner + "*\n& કવી 1 4: કવિ\n\n");
+}
+
+TEST_F(SpellPipe, RomanReadsLatinWordsAsTheScheme)
+{
+    const SpellRun run = runSpell(data, {"-a", "--roman", "-p", personalPath()}, "kavI kamal\n");
+    EXPECT_EQ(run.out, kBanner + "& kavI 1 0: kavi\n*\n\n");
+}
+
+TEST_F(SpellPipe, ListsEachMisspelledWordOnceInOrder)
+{
+    const std::string text = "કવી, kavI ૧૨ 34 કવિ! (ઝઝઝઝઝઝઝઝ) કવી.\nkamal \"kamaL\" કમલ\n";
+    const SpellRun gujarati = runSpell(data, {"-l", "-p", personalPath()}, text);
+    EXPECT_EQ(gujarati.status, cli::kNotFound);
+    EXPECT_EQ(gujarati.out, "કવી\nઝઝઝઝઝઝઝઝ\n");
+
+    const SpellRun roman = runSpell(data, {"-l", "--roman", "-p", personalPath()}, text);
+    EXPECT_EQ(roman.out, "કવી\nkavI\nઝઝઝઝઝઝઝઝ\nkamaL\n");
+
+    EXPECT_EQ(runSpell(data, {"-l", "--exit-zero", "-p", personalPath()}, text).status, cli::kSuccess);
+
+    const SpellRun clean = runSpell(data, {"-l", "-p", personalPath()}, "કવિ કમલ, 12 kavI\n");
+    EXPECT_EQ(clean.status, cli::kSuccess);
+    EXPECT_EQ(clean.out, "");
+
+    // Files are read in turn; a missing one is reported and makes the status 2.
+    data.writeBytes("text.txt", "કવી\r\nકાલ\r\n");
+    const SpellRun files = runSpell(data, {"-l", "-p", personalPath(), data.path("text.txt"),
+                                           data.path("missing.txt")}, "");
+    EXPECT_EQ(files.status, cli::kError);
+    EXPECT_EQ(files.out, "કવી\n");
+    EXPECT_NE(files.err.find("missing.txt"), std::string::npos);
+}
+
+TEST_F(SpellPipe, PersonalListNeverLiesInTheDataFolder)
+{
+    const SpellRun run = runSpell(data, {"-a", "-p", data.path("personal-words")}, "કવિ\n");
+    EXPECT_EQ(run.status, cli::kError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("data folder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(data.path("personal-words")));
+}
+
+TEST(SpellOptions, AcceptsWhatEditorsPassAndRefusesTheRest)
+{
+    const cli::Options emacs = cli::parseOptions(
+        {"-a", "-m", "-d", "gujarati", "-B", "-C", "-i", "UTF-8", "--encoding=utf-8", "-p", "/tmp/w"});
+    EXPECT_EQ(emacs.spellMode, cli::SpellMode::Pipe);
+    EXPECT_EQ(emacs.personalWords, std::optional<std::string>("/tmp/w"));
+    EXPECT_TRUE(emacs.command.empty());
+
+    const cli::Options list = cli::parseOptions({"--roman", "-l", "a.txt", "-"});
+    EXPECT_EQ(list.spellMode, cli::SpellMode::ListMisspelled);
+    EXPECT_TRUE(list.roman);
+    EXPECT_EQ(list.command, (std::vector<std::string>{"a.txt", "-"}));
+    EXPECT_TRUE(cli::parseOptions({"-vv"}).ispellVersion);
+
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"-a", "-l"}, {"-a", "-i", "latin1"}, {"--encoding=iso-8859-1"},
+          {"-a", "-d"}, {"-a", "-p"}}) {
+        EXPECT_THROW(cli::parseOptions(refused), cli::UsageError) << refused.back();
+    }
+}
+
+TEST(PersonalWordsPath, FollowsTheXdgDataHome)
+{
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto dataHome = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    struct Case {
+        const char* dataHome; // nullptr: unset
+        const char* home;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"/x/data", "/home/u", "/x/data/quorle/personal-words"},
+        {nullptr, "/home/u", "/home/u/.local/share/quorle/personal-words"},
+        {"relative", "/home/u", "/home/u/.local/share/quorle/personal-words"},
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        restore("XDG_DATA_HOME", c.dataHome ? std::optional<std::string>(c.dataHome) : std::nullopt);
+        restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        EXPECT_EQ(cli::defaultPersonalWordsPath(), c.expected) << (c.dataHome ? c.dataHome : "unset");
+    }
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
+}
+
+TEST(PersonalWords, SaveCreatesTheFolderAndWritesEachWordOnce)
+{
+    FixtureDataSet data;
+    const std::filesystem::path folder =
+        std::filesystem::path(data.folder()).parent_path() / (std::filesystem::path(data.folder()).filename().string() + "-xdg");
+    const std::string path = (folder / "quorle" / "personal-words").string();
+    {
+        cli::PersonalWords words(path, data.folder());
+        EXPECT_TRUE(words.add("kamaL"));
+        EXPECT_FALSE(words.add("kamaL"));
+        EXPECT_TRUE(words.add("kavI"));
+        words.save();
+    }
+    cli::PersonalWords reread(path, data.folder());
+    EXPECT_EQ(reread.words(), (std::vector<std::string>{"kamaL", "kavI"}));
+    EXPECT_FALSE(reread.modified());
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace quorle
