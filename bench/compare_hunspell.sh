@@ -53,19 +53,10 @@ for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
 done > "$scratch/text.txt"
 echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files"
 
-# The program's own -l and -a; the Lexicon through tools/spell_pipe where the
-# program does not have them yet.
+# The program's own -l and -a.
 quorle=("$build/quorle" --data-dir "$scratch/data")
-status=0
-"${quorle[@]}" -l < /dev/null > /dev/null 2>&1 || status=$?
-if [ "$status" -le 1 ]; then
-  quorle_list="${quorle[*]} -l"
-  quorle_pipe="${quorle[*]} -a"
-else
-  echo "quorle has no -l yet: measuring the Lexicon through $build/spell_pipe"
-  quorle_list="$build/spell_pipe $scratch/data -l"
-  quorle_pipe="$build/spell_pipe $scratch/data -a"
-fi
+quorle_list="${quorle[*]} -l"
+quorle_pipe="${quorle[*]} -a"
 
 python3 bench/compare_hunspell.py --quorle-list "$quorle_list" --quorle-pipe "$quorle_pipe" \
   --hunspell-gu "$scratch/hunspell-gu/gu_IN" --export "$scratch/export/gu_IN" \

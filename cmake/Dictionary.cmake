@@ -43,6 +43,7 @@ if(QUORLE_FULL_DICTIONARY)
     DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST}
             ${PROJECT_SOURCE_DIR}/data/key.txt ${PROJECT_SOURCE_DIR}/data/wordformat.txt
             ${PROJECT_SOURCE_DIR}/data/longtext.txt ${PROJECT_SOURCE_DIR}/data/gopika.map
+            ${PROJECT_SOURCE_DIR}/data/endings.txt
     COMMENT "Building the full dictionary from hunspell-gu and aspell-gu"
     VERBATIM)
   add_custom_target(quorle_dictionary ALL DEPENDS ${dictionary_dir}/pga.txt)

@@ -42,23 +42,6 @@ std::string mapMember(std::string_view text)
     return characters == 1 ? std::string(text) : "(" + std::string(text) + ")";
 }
 
-// The word made of a stem (its stripped text gone) and an ending, read as the
-// Lexicon reads endings.txt: a consonant meets an ending that starts with a
-// consonant through the inherent a (ghar + no = gharano, ઘરનો), unless a "+"
-// joins them through the virama (kar + +yo = karyo, કર્યો).
-std::string joinEnding(std::string_view part, std::string_view ending)
-{
-    constexpr std::string_view kNoConsonant = "aAiIuUReEoO^:~";
-    const auto isConsonant = [&](char c) { return kNoConsonant.find(c) == std::string_view::npos; };
-    const bool direct = ending.starts_with('+');
-    if (direct)
-        ending.remove_prefix(1);
-    std::string word(part);
-    if (!direct && !part.empty() && !ending.empty() && isConsonant(part.back()) && isConsonant(ending.front()))
-        word += 'a';
-    return word.append(ending);
-}
-
 std::string orZero(std::string_view text) { return text.empty() ? "0" : std::string(text); }
 
 // Byte length of the longest common prefix that ends on a character boundary.

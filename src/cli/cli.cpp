@@ -218,7 +218,16 @@ void printUsage(std::ostream& out)
             head += " " + std::string(command.usage);
         out << "  " << head << "\n      " << command.summary << '\n';
     }
-    out << "\nExit status: 0 success, 1 a checked word is not in the dictionary, 2 an error.\n";
+    out << "\nExit status: 0 success, 1 a checked word is not in the dictionary (or -l found a\n"
+           "misspelled word), 2 an error.\n"
+           "\nData set files (in --data-dir, beside the program, or in ../share/quorle):\n"
+           "    pga.txt ... pgh.txt  one page file per initial letter: key, spelling, Gujarati\n"
+           "                         form and part-of-speech code in fixed columns\n"
+           "    key.txt              the lookup key's rewrite rules\n"
+           "    wordformat.txt       the part-of-speech codes\n"
+           "    longtext.txt         the help texts\n"
+           "    gopika.map           the table between the 8-bit Gujarati and Unicode\n"
+           "    endings.txt          the inflectional endings accepted on running text\n";
 }
 
 int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out, std::ostream& err)

@@ -41,6 +41,21 @@ bool isConsonant(char c)
     return c != '^' && c != ':' && c != '~' && kVowelLetters.find(c) == std::string_view::npos;
 }
 
+} // namespace
+
+std::string joinEnding(std::string_view part, std::string_view ending)
+{
+    const bool direct = ending.starts_with('+');
+    if (direct)
+        ending.remove_prefix(1);
+    std::string word(part);
+    if (!direct && !part.empty() && !ending.empty() && isConsonant(part.back()) && isConsonant(ending.front()))
+        word += 'a';
+    return word.append(ending);
+}
+
+namespace {
+
 // Unaccented small letter: skeletons ignore case, so t/T, d/D, n/N, s/S, l/L
 // and the long and short vowels at the start fall together.
 char smallAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -326,13 +341,7 @@ struct Lexicon::Data {
     // The word made of what is left of a stem and an ending of the table.
     static std::string join(std::string_view part, std::string_view ending)
     {
-        const bool direct = ending.starts_with('+');
-        if (direct)
-            ending.remove_prefix(1);
-        std::string word(part);
-        if (!direct && !part.empty() && !ending.empty() && isConsonant(part.back()) && isConsonant(ending.front()))
-            word += 'a';
-        return word.append(ending);
+        return joinEnding(part, ending);
     }
 
     void addToSkeletons(std::uint32_t index)

@@ -30,6 +30,12 @@ struct EndingRule {
 // roman scheme.
 std::vector<EndingRule> parseEndings(std::string_view text);
 
+// The word made of what is left of a stem and an ending of the table: a
+// consonant meets an ending that begins with a consonant through the
+// inherent a (ghar + no = gharano), unless a leading "+" joins them through
+// the virama (kar + +yo = karyo).
+std::string joinEnding(std::string_view part, std::string_view ending);
+
 class Lexicon {
 public:
     Lexicon();

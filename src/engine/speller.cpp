@@ -44,14 +44,23 @@ bool searchPage(TextFiles& files, const std::string& pagePath, std::string_view 
 {
     bool found = false;
     SequentialFile page(files, pagePath);
-    while (!page.atEnd()) {
-        const std::string_view line = page.readLineView();
-        if (!keyFieldEquals(field(line, start[1], 20), key))
-            continue;
-        rows.push_back({std::string(trimTrailingBlanks(field(line, start[2], 20))),
-                        std::string(trimTrailingBlanks(field(line, start[3], 20))),
-                        composeLabel(field(line, start[4], 6))});
-        found = true;
+    std::string_view lines;
+    // Lines come in bulk and are split here: a page of 20,000 records is
+    // read at about the cost of a bare scan of the file.
+    while (page.nextLines(lines)) {
+        while (!lines.empty()) {
+            const std::size_t lineFeed = lines.find('\n');
+            std::string_view line = lines.substr(0, lineFeed);
+            lines.remove_prefix(lineFeed == std::string_view::npos ? lines.size() : lineFeed + 1);
+            if (lineFeed != std::string_view::npos && !line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (!keyFieldEquals(field(line, start[1], 20), key))
+                continue;
+            rows.push_back({std::string(trimTrailingBlanks(field(line, start[2], 20))),
+                            std::string(trimTrailingBlanks(field(line, start[3], 20))),
+                            composeLabel(field(line, start[4], 6))});
+            found = true;
+        }
     }
     return found;
 }

@@ -142,11 +142,14 @@ std::vector<TextWord> findWords(std::string_view utf8Text)
 {
     const Utf16Text decoded = decode(utf8Text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> words(
+    // Making a word break iterator costs far more than a line of text: one
+    // per thread serves every call.
+    thread_local std::unique_ptr<icu::BreakIterator> iterator(
         icu::BreakIterator::createWordInstance(icu::Locale("gu"), status));
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status))
+    if (U_FAILURE(status) || !iterator)
         throw std::runtime_error(std::string("ICU word breaks: ") + u_errorName(status));
+    icu::BreakIterator* words = iterator.get();
     words->setText(decoded.text);
 
     std::vector<TextWord> found;

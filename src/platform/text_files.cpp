@@ -169,6 +169,42 @@ std::string_view DiskTextFiles::readLineView(int fileNumber)
         throw RunTimeError(file.lineRead ? "Input past end of file"
                                          : "The file is empty",
                            file.path);
+    return takeLine(file);
+}
+
+bool DiskTextFiles::nextLine(int fileNumber, std::string_view& line)
+{
+    OpenFile& file = openFile(fileNumber);
+    if (file.atEnd())
+        return false;
+    line = takeLine(file);
+    return true;
+}
+
+bool DiskTextFiles::nextLines(int fileNumber, std::string_view& lines)
+{
+    OpenFile& file = openFile(fileNumber);
+    if (file.atEnd())
+        return false;
+    const char* start = file.buffer.bytes.get() + file.begin;
+    const auto* lastLineFeed =
+        static_cast<const char*>(::memrchr(start, '\n', file.end - file.begin));
+    if (!lastLineFeed) {
+        // A line longer than what the buffer holds, or the last one without
+        // its LF: read it as one line.
+        lines = takeLine(file);
+        return true;
+    }
+    file.lineRead = true;
+    const auto length = static_cast<std::size_t>(lastLineFeed - start) + 1;
+    file.begin += length;
+    file.scanned = 0;
+    lines = std::string_view(start, length);
+    return true;
+}
+
+std::string_view DiskTextFiles::takeLine(OpenFile& file)
+{
     file.lineRead = true;
     const char* lineFeed = nullptr;
     for (;;) {

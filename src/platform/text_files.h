@@ -25,6 +25,22 @@ public:
     virtual std::string_view readLineView(int fileNumber) = 0;
     std::string readLine(int fileNumber) { return std::string(readLineView(fileNumber)); }
     virtual bool eof(int fileNumber) = 0;
+    // The next line in `line` (valid as readLineView's), or false at the end
+    // instead of an error: one call a line for a loop that reads to the end.
+    virtual bool nextLine(int fileNumber, std::string_view& line)
+    {
+        if (eof(fileNumber))
+            return false;
+        line = readLineView(fileNumber);
+        return true;
+    }
+    // Lines in bulk, for a loop that reads every line and splits them itself:
+    // one or more lines in `lines`, each but perhaps the last ended by its LF
+    // (CR LF kept), or false at the end. Valid as readLineView's.
+    virtual bool nextLines(int fileNumber, std::string_view& lines)
+    {
+        return nextLine(fileNumber, lines);
+    }
     // Closing a number that is not open does nothing.
     virtual void close(int fileNumber) = 0;
 };
@@ -59,6 +75,8 @@ public:
     void open(const std::string& path, int fileNumber) override;
     std::string_view readLineView(int fileNumber) override;
     bool eof(int fileNumber) override;
+    bool nextLine(int fileNumber, std::string_view& line) override;
+    bool nextLines(int fileNumber, std::string_view& lines) override;
     void close(int fileNumber) override;
 
 private:
@@ -80,6 +98,8 @@ private:
         bool atEnd();
     };
     OpenFile& openFile(int fileNumber);
+    // The line at `begin`; the file is not at its end.
+    static std::string_view takeLine(OpenFile& file);
     OpenFile* findFile(int fileNumber);
     std::map<int, OpenFile> files_;
     // The file looked up last: a read loop finds its file without a search.
@@ -100,6 +120,8 @@ public:
     std::string readLine() { return files_.readLine(number_); }
     std::string_view readLineView() { return files_.readLineView(number_); }
     bool atEnd() { return files_.eof(number_); }
+    bool nextLine(std::string_view& line) { return files_.nextLine(number_, line); }
+    bool nextLines(std::string_view& lines) { return files_.nextLines(number_, lines); }
 
 private:
     TextFiles& files_;
