@@ -76,26 +76,10 @@ const GeneratedDataSet& dataSet()
     return generated;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Line feeds in the file, or -1 when it cannot be read.
 std::int64_t countLineFeeds(const std::string& path)
 {
-    FileDescriptor file(path);
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         return -1;
     static std::array<char, 64 * 1024> block;

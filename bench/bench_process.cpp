@@ -179,28 +179,12 @@ void BM_SpellerCheck10000Words(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Lines of the file whose columns 1 to 20 hold `paddedKey` (20 characters);
 // none when `canMatch` is false, the file read all the same.
 long countKeyMatches(const std::string& path, const std::string& paddedKey, bool canMatch,
                      std::string& buffer)
 {
-    FileDescriptor file(path);
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         return 0;
     buffer.resize(64 * 1024);

@@ -1,5 +1,7 @@
 #include "engine/transliteration.h"
 
+#include "platform/utf8.h"
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -125,17 +127,11 @@ bool isGujarati(char32_t c) { return c >= 0x0A80 && c <= 0x0AFF; }
 
 std::optional<std::u32string> decodeUtf8(std::string_view utf8)
 {
-    std::u32string out;
-    int32_t i = 0;
-    const int32_t length = static_cast<int32_t>(utf8.size());
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(reinterpret_cast<const uint8_t*>(utf8.data()), i, length, c);
-        if (c < 0)
-            return std::nullopt;
-        out.push_back(static_cast<char32_t>(c));
-    }
-    return out;
+    bool wellFormed = false;
+    std::u32string text = codePointsOf(utf8, &wellFormed);
+    if (!wellFormed)
+        return std::nullopt;
+    return text;
 }
 
 std::string nfc(std::string_view utf8)

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
+#include "platform/utf8.h"
 
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -18,26 +19,6 @@ constexpr char32_t kISign = 0x0ABF;
 
 bool isConsonant(char32_t c) { return c >= 0x0A95 && c <= 0x0AB9; }
 
-std::u32string utf8ToCodePoints(std::string_view utf8)
-{
-    std::u32string out;
-    int32_t i = 0;
-    const int32_t length = static_cast<int32_t>(utf8.size());
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(reinterpret_cast<const uint8_t*>(utf8.data()), i, length, c);
-        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-    }
-    return out;
-}
-
-std::string codePointsToUtf8(const std::u32string& text)
-{
-    std::string out;
-    for (const char32_t c : text)
-        icu::UnicodeString(static_cast<UChar32>(c)).toUTF8String(out);
-    return out;
-}
 
 // "U+0A95 U+0ACD" -> the code points; nothing when a field is malformed.
 std::optional<char32_t> parseCodePoint(std::string_view field)
@@ -172,12 +153,12 @@ std::string GlyphMap::decode(std::string_view bytes) const
         text += kISign;
         i = next - 1;
     }
-    return codePointsToUtf8(text);
+    return utf8Of(text);
 }
 
 std::optional<std::string> GlyphMap::encode(std::string_view utf8) const
 {
-    std::u32string text = utf8ToCodePoints(utf8);
+    std::u32string text = codePointsOf(utf8);
     // Move each i sign before its cluster: (consonant virama)* consonant.
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != kISign || i == 0 || !isConsonant(text[i - 1]))
