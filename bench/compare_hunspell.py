@@ -4,7 +4,7 @@
 Checkers: quorle (-l, -a), hunspell with hunspell-gu's dictionary (its .aff
 with WORDCHARS added) and hunspell with the dictionary Quorle exports.
 Measures acceptance of the text's words, detection of one swapped i/u vowel
-sign, and speed. bench/compare_hunspell.sh prepares the inputs.
+sign and of one-character slips, and speed. bench/compare_hunspell.sh prepares the inputs.
 """
 import argparse
 import random
@@ -138,6 +138,25 @@ def main():
         rows.setdefault('right word first', {})[checker.name] = f'{100 * right_first / len(cases):.1f} %'
         rows.setdefault('suggestion time per flagged word (median)', {})[checker.name] = f'{median_ms:.2f} ms'
 
+    # Slips: the same words with one character left out, doubled, or swapped
+    # with the next (a cost of accepting compounds and endings); slips that
+    # give a word of either dictionary are skipped.
+    slips = []
+    for word in base:
+        if len(word) < 4:
+            continue
+        at = chooser.randrange(len(word) - 1)
+        slip = chooser.choice([word[:at] + word[at + 1:], word[:at + 1] + word[at:],
+                               word[:at] + word[at + 1] + word[at] + word[at + 2:]])
+        if slip != word and slip not in dictionary:
+            slips.append(slip)
+    if len(slips) > args.cases:
+        slips = sorted(chooser.sample(slips, args.cases))
+    for checker in checkers:
+        rejected = checker.rejected(slips)
+        rows.setdefault('one-character slips flagged', {})[checker.name] = \
+            f'{100 * sum(1 for s in slips if s in rejected) / len(slips):.1f} %'
+
     # Speed: -l on a text of --speed-words Gujarati words, start-up included.
     lines, count = [], 0
     source_lines = [line for line in text.splitlines() if words_of(line)]
@@ -154,7 +173,7 @@ def main():
             f'{speeds[checker.name]:,.0f} ({ratio:.1f}x)'
 
     print(f'Text: {len(tokens)} Gujarati word tokens ({len(distinct)} distinct) from {args.text}')
-    print(f'Swapped words: {len(cases)} (of {len(base)} words all three checkers accept)')
+    print(f'Swapped words: {len(cases)} (of {len(base)} words all three checkers accept); slips: {len(slips)}')
     print(f'Quorle: {args.quorle_list} / {args.quorle_pipe}')
     print(f'Speed text: {count} Gujarati words, median of {args.repeats} runs')
     print()

@@ -6,6 +6,8 @@
 #   detection:  words all checkers accept, one of િ ી ુ ૂ swapped with its
 #               partner (swaps that give a word of either dictionary skipped):
 #               how many are flagged, how often the original comes first;
+#               the same words with one character left out, doubled or
+#               swapped with the next: how many are flagged;
 #   speed:      -l on 100,000 words of the text, start-up included, and the
 #               median time of one suggestion through the -a pipe.
 # Three checkers, one run: quorle; hunspell with hunspell-gu, whose .aff lacks
@@ -13,19 +15,23 @@
 # WORDCHARS added is used; hunspell with the dictionary quorle-build-dictionary
 # exports from the same word lists.
 #
-# Usage: bench/compare_hunspell.sh [BUILD_DIR [DICTIONARY_DIR]]
-#   BUILD_DIR       holds quorle and quorle-build-dictionary (default build)
+# Usage: bench/compare_hunspell.sh [BUILD_DIR [DICTIONARY_DIR [EXPORT_DIR]]]
+#   BUILD_DIR       holds quorle (default build)
 #   DICTIONARY_DIR  the full dictionary (default BUILD_DIR/dictionary)
+#   EXPORT_DIR      gu_IN.dic and gu_IN.aff exported from the same word lists
+#                   (default BUILD_DIR/hunspell)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
+export_dir=$(realpath "${3:-$build/hunspell}")
 hunspell_gu=/usr/share/hunspell/gu_IN
-for tool in hunspell msgunfmt msgexec aspell python3; do
+for tool in hunspell msgunfmt msgexec python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
 done
 [ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
 [ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+[ -f "$export_dir/gu_IN.aff" ] || { echo "no exported dictionary in $export_dir" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,16 +43,10 @@ mkdir "$scratch/data"
 ln -s "$dictionary"/* "$scratch/data/"
 [ -e "$scratch/data/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/data/endings.txt"
 
-# The export, from the word lists the full dictionary is built from.
-aspell -d gu dump master > "$scratch/aspell-gu.txt"
-"$build/quorle-build-dictionary" --tables "$scratch/data" --hunspell "$scratch/export" \
-  "$hunspell_gu.dic" "$scratch/aspell-gu.txt" > "$scratch/export-counts.txt"
-grep '^hunspell' "$scratch/export-counts.txt"
-
 # hunspell-gu with the same WORDCHARS line added.
 mkdir "$scratch/hunspell-gu"
 cp "$hunspell_gu.dic" "$scratch/hunspell-gu/gu_IN.dic"
-{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$scratch/export/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
+{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$export_dir/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
 
 for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
   msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
@@ -59,5 +59,5 @@ quorle_list="${quorle[*]} -l"
 quorle_pipe="${quorle[*]} -a"
 
 python3 bench/compare_hunspell.py --quorle-list "$quorle_list" --quorle-pipe "$quorle_pipe" \
-  --hunspell-gu "$scratch/hunspell-gu/gu_IN" --export "$scratch/export/gu_IN" \
+  --hunspell-gu "$scratch/hunspell-gu/gu_IN" --export "$export_dir/gu_IN" \
   --text "$scratch/text.txt" --speed-text "$scratch/speed.txt"

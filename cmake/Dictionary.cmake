@@ -4,7 +4,8 @@
 
 add_library(quorle_builder STATIC
   src/builder/dictionary_builder.cpp
-  src/builder/hunspell_export.cpp)
+  src/builder/hunspell_export.cpp
+  src/builder/locale_names.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(quorle_builder PUBLIC quorle_engine Threads::Threads)
 
@@ -21,7 +22,7 @@ if(EXISTS ${QUORLE_HUNSPELL_LIST})
 else()
   set(full_dictionary_default OFF)
 endif()
-option(QUORLE_FULL_DICTIONARY "Build the full dictionary from hunspell-gu and aspell-gu"
+option(QUORLE_FULL_DICTIONARY "Build the full dictionary from hunspell-gu, aspell-gu and more"
   ${full_dictionary_default})
 
 if(QUORLE_FULL_DICTIONARY)
@@ -33,18 +34,42 @@ if(QUORLE_FULL_DICTIONARY)
     DEPENDS ${QUORLE_HUNSPELL_LIST}
     COMMENT "Dumping the aspell-gu word list"
     VERBATIM)
+  # The word list inside tesseract-ocr-guj's model, when it is installed:
+  # inflected forms and names the other lists lack, but also misspellings, so
+  # the builder takes it as a supplementary list.
+  set(supplement_arguments)
+  set(tesseract_model /usr/share/tesseract-ocr/5/tessdata/guj.traineddata)
+  find_program(QUORLE_COMBINE_TESSDATA combine_tessdata)
+  find_program(QUORLE_DAWG2WORDLIST dawg2wordlist)
+  if(EXISTS ${tesseract_model} AND QUORLE_COMBINE_TESSDATA AND QUORLE_DAWG2WORDLIST)
+    set(tesseract_list ${CMAKE_BINARY_DIR}/tesseract-guj.txt)
+    set(tesseract_parts ${CMAKE_BINARY_DIR}/tesseract-guj)
+    add_custom_command(OUTPUT ${tesseract_list}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${tesseract_parts}
+      COMMAND ${QUORLE_COMBINE_TESSDATA} -u ${tesseract_model} ${tesseract_parts}/guj. > /dev/null
+      COMMAND ${QUORLE_DAWG2WORDLIST} ${tesseract_parts}/guj.lstm-unicharset
+              ${tesseract_parts}/guj.lstm-word-dawg ${tesseract_list} > /dev/null
+      DEPENDS ${tesseract_model}
+      COMMENT "Extracting the word list of tesseract-ocr-guj"
+      VERBATIM)
+    set(supplement_arguments --supplement ${tesseract_list})
+  else()
+    message(STATUS "tesseract-ocr-guj or its tools are missing: the full dictionary goes without its word list")
+  endif()
+
   add_custom_command(OUTPUT ${dictionary_dir}/pga.txt
     # The same dictionary for hunspell-based programs goes to build/hunspell/.
     COMMAND quorle-build-dictionary --force --output ${dictionary_dir}
             --hunspell ${CMAKE_BINARY_DIR}/hunspell
+            --locale-names ${supplement_arguments}
             ${QUORLE_HUNSPELL_LIST} ${aspell_list}
     # The executable's folder; named plainly, as quorle itself depends on this.
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} ${CMAKE_BINARY_DIR}
-    DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST}
+    DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST} ${tesseract_list}
             ${PROJECT_SOURCE_DIR}/data/key.txt ${PROJECT_SOURCE_DIR}/data/wordformat.txt
             ${PROJECT_SOURCE_DIR}/data/longtext.txt ${PROJECT_SOURCE_DIR}/data/gopika.map
             ${PROJECT_SOURCE_DIR}/data/endings.txt
-    COMMENT "Building the full dictionary from hunspell-gu and aspell-gu"
+    COMMENT "Building the full dictionary from hunspell-gu, aspell-gu, tesseract-ocr-guj and ICU's names"
     VERBATIM)
   add_custom_target(quorle_dictionary ALL DEPENDS ${dictionary_dir}/pga.txt)
   # Runs after the starter set's copy when the executable is linked again.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev libicu-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
-  hunspell-gu aspell aspell-gu
+  hunspell-gu aspell aspell-gu tesseract-ocr tesseract-ocr-guj
   hunspell gettext python3
   emacs-nox
   xvfb xauth

@@ -1,6 +1,7 @@
 #include "builder/dictionary_builder.h"
 
 #include "builder/hunspell_export.h"
+#include "builder/locale_names.h"
 
 #include "engine/keys.h"
 #include "engine/letter_order.h"
@@ -306,8 +307,9 @@ public:
 
     void add(Converted&& word)
     {
-        if (word.skip == SkipReason::OutsideScheme)
-            return skip(SkipReason::OutsideScheme);
+        if (word.skip == SkipReason::OutsideScheme || word.skip == SkipReason::OtherSpelling ||
+            word.skip == SkipReason::Inflected)
+            return skip(*word.skip);
         if (!spellings_.insert(word.record.spelling).second) {
             ++counts_.repeats;
             return;
@@ -320,7 +322,17 @@ public:
     }
 
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
-    void reserve(std::size_t words) { spellings_.reserve(words); }
+    void reserve(std::size_t words) { spellings_.reserve(spellings_.size() + words); }
+    // The spellings of the records collected so far.
+    std::vector<std::string> recordSpellings() const
+    {
+        std::vector<std::string> spellings;
+        for (const std::vector<Record>& page : pages_) {
+            for (const Record& record : page)
+                spellings.push_back(record.spelling);
+        }
+        return spellings;
+    }
     // The pages in Gujarati letter order.
     Pages takeSorted()
     {
@@ -338,18 +350,22 @@ private:
     std::array<std::vector<LetterRanks>, kPageCount> ranks_;
 };
 
-// gu_IN.dic and gu_IN.aff from the records' spellings and the tables'
-// endings (none when the tables hold no endings.txt).
-void exportHunspell(const Pages& pages, const std::string& tablesDir, const std::string& folder, std::ostream& out)
+// The tables' endings, none when they hold no endings.txt.
+std::vector<EndingRule> readEndings(const std::string& tablesDir)
+{
+    const std::string endingsPath = DataSet(tablesDir).path(kEndingsFileName);
+    return fs::exists(endingsPath) ? parseEndings(readWholeFile(endingsPath)) : std::vector<EndingRule>{};
+}
+
+// gu_IN.dic and gu_IN.aff from the records' spellings and the endings.
+void exportHunspell(const Pages& pages, const std::vector<EndingRule>& endings, const std::string& folder,
+                    std::ostream& out)
 {
     std::vector<std::string> spellings;
     for (const std::vector<Record>& page : pages) {
         for (const Record& record : page)
             spellings.push_back(record.spelling);
     }
-    const std::string endingsPath = DataSet(tablesDir).path(kEndingsFileName);
-    const std::vector<EndingRule> endings =
-        fs::exists(endingsPath) ? parseEndings(readWholeFile(endingsPath)) : std::vector<EndingRule>{};
     const HunspellDictionary dictionary = makeHunspellDictionary(spellings, endings);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
@@ -452,12 +468,16 @@ std::string_view skipReasonName(SkipReason reason)
         return "key names no page file";
     case SkipReason::NoGlyph:
         return "no bytes in gopika.map";
+    case SkipReason::OtherSpelling:
+        return "supplementary, another spelling of a listed word";
+    case SkipReason::Inflected:
+        return "supplementary, a listed word with an ending";
     }
     return "?";
 }
 
 Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
-                 const GlyphMap& glyphs, BuildCounts& counts)
+                 const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts)
 {
     PageCollector collector(counts);
     counts.curated.words = curated.size();
@@ -471,26 +491,48 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
     // hash look-up instead of a conversion. (Words that differ only before
     // normalisation meet again as one spelling.)
     std::unordered_set<std::string_view> seen;
-    std::vector<std::string_view> fresh;
-    for (const WordSource& list : lists) {
-        counts.lists.push_back({list.name, list.words.size()});
-        seen.reserve(seen.size() + list.words.size());
-        for (const std::string& word : list.words) {
-            if (seen.insert(word).second)
-                fresh.push_back(word);
-            else
-                ++counts.repeats;
+    auto freshWords = [&](bool supplementary) {
+        std::vector<std::string_view> fresh;
+        for (const WordSource& list : lists) {
+            if (list.supplementary != supplementary)
+                continue;
+            counts.lists.push_back({list.name, list.words.size()});
+            seen.reserve(seen.size() + list.words.size());
+            for (const std::string& word : list.words) {
+                if (seen.insert(word).second)
+                    fresh.push_back(word);
+                else
+                    ++counts.repeats;
+            }
         }
-    }
-    std::vector<Converted> converted(fresh.size());
-    inParallel(fresh.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i)
-            converted[i] = convertListWord(fresh[i], glyphs);
-    });
-    collector.reserve(fresh.size() + curated.size());
-    for (Converted& word : converted)
-        collector.add(std::move(word));
+        return fresh;
+    };
+    auto convertAll = [&](const std::vector<std::string_view>& fresh, const Lexicon* main) {
+        std::vector<Converted> converted(fresh.size());
+        inParallel(fresh.size(), [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                converted[i] = convertListWord(fresh[i], glyphs);
+                if (!main || converted[i].skip == SkipReason::OutsideScheme)
+                    continue;
+                const std::string& spelling = converted[i].record.spelling;
+                if (main->contains(spelling))
+                    continue; // a repeat, counted as one when collected
+                if (main->hasOtherSpelling(spelling))
+                    converted[i].skip = SkipReason::OtherSpelling;
+                else if (const Lexicon::Verdict verdict = main->check(spelling); verdict.correct && !verdict.compound)
+                    converted[i].skip = SkipReason::Inflected;
+            }
+        });
+        collector.reserve(fresh.size() + curated.size());
+        for (Converted& word : converted)
+            collector.add(std::move(word));
+    };
 
+    convertAll(freshWords(false), nullptr);
+    if (const std::vector<std::string_view> fresh = freshWords(true); !fresh.empty()) {
+        const Lexicon main = Lexicon::fromSpellings(collector.recordSpellings(), endings);
+        convertAll(fresh, &main);
+    }
     return collector.takeSorted();
 }
 
@@ -560,17 +602,19 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
     constexpr int kError = 2;
     constexpr std::string_view kUsage =
         "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] [--output DIR]\n"
-        "                               [--hunspell DIR] LIST...";
+        "                               [--hunspell DIR] [--supplement LIST]... [--locale-names] LIST...";
     bool force = false;
+    bool localeNames = false;
     std::string curatedPath = defaultCurated;
     std::string tablesDir = defaultTables;
     std::string outputDir;
     std::string hunspellDir;
     std::vector<std::string> listPaths;
+    std::vector<std::string> supplementPaths;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output" ||
-                                argument == "--hunspell";
+                                argument == "--hunspell" || argument == "--supplement";
         if (takesValue && i + 1 == arguments.size()) {
             err << "quorle-build-dictionary: " << argument << " needs a value\n" << kUsage << '\n';
             return kError;
@@ -580,6 +624,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
             return 0;
         } else if (argument == "--force") {
             force = true;
+        } else if (argument == "--locale-names") {
+            localeNames = true;
         } else if (argument == "--curated") {
             curatedPath = arguments[++i];
         } else if (argument == "--tables") {
@@ -588,6 +634,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
             outputDir = arguments[++i];
         } else if (argument == "--hunspell") {
             hunspellDir = arguments[++i];
+        } else if (argument == "--supplement") {
+            supplementPaths.push_back(arguments[++i]);
         } else if (argument.starts_with("--")) {
             err << "quorle-build-dictionary: unknown option " << argument << '\n' << kUsage << '\n';
             return kError;
@@ -603,18 +651,23 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         std::vector<WordSource> lists;
         for (const std::string& path : listPaths)
             lists.push_back({path, parseWordList(readWholeFile(path))});
+        for (const std::string& path : supplementPaths)
+            lists.push_back({path, parseWordList(readWholeFile(path)), true});
+        if (localeNames)
+            lists.push_back({"ICU locale names", gujaratiLocaleNames(), true});
         const std::vector<CuratedWord> curated = parseCurated(readWholeFile(curatedPath), curatedPath);
         DiskTextFiles files;
         const GlyphMap glyphs = GlyphMap::load(files, DataSet(tablesDir).path(kGlyphMapFileName));
 
         BuildCounts counts;
         counts.curated.name = curatedPath;
-        const Pages pages = buildPages(curated, lists, glyphs, counts);
+        const std::vector<EndingRule> endings = readEndings(tablesDir);
+        const Pages pages = buildPages(curated, lists, glyphs, endings, counts);
         if (!outputDir.empty())
             writeDataSet(pages, tablesDir, outputDir, force, counts);
         printCounts(out, counts);
         if (!hunspellDir.empty())
-            exportHunspell(pages, tablesDir, hunspellDir, out);
+            exportHunspell(pages, endings, hunspellDir, out);
         out.flush();
         if (!out) {
             err << "quorle-build-dictionary: cannot write the counts\n";

@@ -3,6 +3,7 @@
 // of roman spellings with part-of-speech codes: one record per spelling, each
 // page file in Gujarati letter order, written into a temporary folder and
 // renamed into place so that no reader ever sees a half-written data set.
+#include "engine/lexicon.h"
 #include "startup/glyph_map.h"
 #include "startup/data_set.h"
 
@@ -53,8 +54,14 @@ enum class SkipReason {
     TooLong,       // key, spelling or bytes do not fit a 20-column field
     NoPageFile,    // the key starts with a character that names no page file
     NoGlyph,       // gopika.map has no bytes for one of its characters
+    // Supplementary lists only: another spelling of a word of the main lists
+    // (the same lookup key), most likely that word misspelt.
+    OtherSpelling,
+    // Supplementary lists only: a word of the main lists with an ending,
+    // which the checker accepts without a record of its own.
+    Inflected,
 };
-inline constexpr std::size_t kSkipReasonCount = 4;
+inline constexpr std::size_t kSkipReasonCount = 6;
 std::string_view skipReasonName(SkipReason reason);
 
 struct Record {
@@ -82,15 +89,20 @@ struct BuildCounts {
 struct WordSource {
     std::string name;
     std::vector<std::string> words;
+    // A list trusted less than the main ones: it may hold misspelt variants
+    // of their words, which are left out (SkipReason::OtherSpelling).
+    bool supplementary = false;
 };
 
 // Records of each page letter (in kPageLetters order), sorted.
 using Pages = std::array<std::vector<Record>, kPageCount>;
 
 // Turns every word into at most one record; curated words come first, so
-// their codes stay with their spellings. Fills `counts` except pageLines.
+// their codes stay with their spellings, and the main lists before the
+// supplementary ones, whose words are checked against the main lists'
+// words and `endings`. Fills `counts` except pageLines.
 Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
-                 const GlyphMap& glyphs, BuildCounts& counts);
+                 const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts);
 
 // The whole page file: header line, then one 66-column record a line, CR LF.
 std::string pageFileText(const std::vector<Record>& records);
@@ -107,7 +119,8 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
 void printCounts(std::ostream& out, const BuildCounts& counts);
 
 // The command `quorle-build-dictionary [--force] [--curated FILE]
-// [--tables DIR] --output DIR LIST...`: 0 on success, 2 on any error.
+// [--tables DIR] [--output DIR] [--hunspell DIR] [--supplement LIST]...
+// LIST...`: 0 on success, 2 on any error.
 int runBuildDictionary(const std::vector<std::string>& arguments, const std::string& defaultTables,
                        const std::string& defaultCurated, std::ostream& out, std::ostream& err);
 

@@ -204,7 +204,9 @@ void PipeSession::checkLine(std::string_view line, std::size_t skipped)
         case WordCheck::Outcome::Correct:
             if (terse_)
                 break;
-            if (check.root.empty())
+            if (check.compound)
+                out_ << "-\n";
+            else if (check.root.empty())
                 out_ << "*\n";
             else
                 out_ << "+ " << rootInScript(check.root, word.kind) << '\n';

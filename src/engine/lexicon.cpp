@@ -56,6 +56,29 @@ std::string joinEnding(std::string_view part, std::string_view ending)
 
 namespace {
 
+// Consonants of a roman spelling, an aspirate's h not counted apart.
+int consonantCount(std::string_view roman)
+{
+    int count = 0;
+    for (std::size_t p = 0; p < roman.size(); ++p) {
+        if (isConsonant(roman[p]) && !(roman[p] == 'h' && p > 0 && isConsonant(roman[p - 1])))
+            ++count;
+    }
+    return count;
+}
+
+char firstConsonant(std::string_view roman)
+{
+    const auto at = std::find_if(roman.begin(), roman.end(), isConsonant);
+    return at == roman.end() ? '\0' : *at;
+}
+
+char lastConsonant(std::string_view roman)
+{
+    const auto at = std::find_if(roman.rbegin(), roman.rend(), isConsonant);
+    return at == roman.rend() ? '\0' : *at;
+}
+
 // Unaccented small letter: skeletons ignore case, so t/T, d/D, n/N, s/S, l/L
 // and the long and short vowels at the start fall together.
 char smallAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -322,6 +345,29 @@ struct Lexicon::Data {
         return {};
     }
 
+    // Two listed words written as one, the second possibly with an ending;
+    // a first word ending in a consonant meets a second beginning with one
+    // through the inherent a, as a stem meets an ending. Short parts, and a
+    // consonant that ends the first part and begins the second, make a
+    // doubled or dropped letter read as a compound too often (kar + ravAnA
+    // for kararavAnA, a slip of karavAnA): such splits are not taken.
+    bool isCompound(std::string_view word) const
+    {
+        for (std::size_t split = 1; split < word.size(); ++split) {
+            const std::string_view second = word.substr(split);
+            if (consonantCount(second) < Lexicon::kCompoundSecondConsonants)
+                break;
+            if (!contains(second) && stemOf(second).empty())
+                continue;
+            for (const std::string_view first : stemParts(word.substr(0, split), second, false)) {
+                if (consonantCount(first) >= Lexicon::kCompoundFirstConsonants && contains(first) &&
+                    lastConsonant(first) != firstConsonant(second))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // What may be left of the stem before `ending` in a word whose letters
     // before the ending are `before`: a consonant meets a consonant ending
     // through the inherent a, written in the roman scheme, unless the ending
@@ -365,6 +411,35 @@ struct Lexicon::Data {
     {
         for (auto i = firstOfKey.find(key, keyOf()); i != kNoEntry; i = nextOfKey[i])
             visit(entries[i].spelling);
+    }
+
+    // The spellings the word's lookup key stands for: visit(0, spelling) for
+    // each listed spelling of the key, visit(1, word) for each listed stem of
+    // the same key with an ending of the same key.
+    template <typename Visit> void forEachOfSameKey(std::string_view roman, Visit visit) const
+    {
+        const std::string key = lookupKey(roman);
+        forEachOfKey(key, [&](std::string_view spelling) { visit(0, std::string(spelling)); });
+        for (std::size_t length = 1; length <= longestEndingKey && length < key.size(); ++length) {
+            const auto it = affixesOfEndingKey.find(key.substr(key.size() - length));
+            if (it == affixesOfEndingKey.end())
+                continue;
+            for (const Affix& affix : it->second) {
+                // The stem's key with and without an inherent a before the ending.
+                std::string before = key.substr(0, key.size() - length);
+                for (int withoutA = 0; withoutA < 2; ++withoutA) {
+                    if (withoutA == 1) {
+                        if (!before.ends_with('a'))
+                            break;
+                        before.pop_back();
+                    }
+                    forEachOfKey(before + lookupKey(affix.strip), [&](std::string_view stem) {
+                        if (stem.ends_with(affix.strip))
+                            visit(1, join(stem.substr(0, stem.size() - affix.strip.size()), affix.ending));
+                    });
+                }
+            }
+        }
     }
 };
 
@@ -446,7 +521,18 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         return {};
     if (std::string root = data.stemOf(roman); !root.empty())
         return {true, std::move(root)};
+    // A compound that is also some listed stem with an ending, spelt another
+    // way, is that word misspelt.
+    if (data.isCompound(roman) && !hasOtherSpelling(roman))
+        return {true, {}, true};
     return {};
+}
+
+bool Lexicon::hasOtherSpelling(std::string_view roman) const
+{
+    bool found = false;
+    data_->forEachOfSameKey(roman, [&](int, const std::string& spelling) { found = found || spelling != roman; });
+    return found;
 }
 
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
@@ -481,31 +567,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     };
     constexpr int kAny = 1000;
 
-    // The listed spellings of the word's key.
-    const std::string key = lookupKey(roman);
-    data.forEachOfKey(key, [&](std::string_view spelling) { offer(0, std::string(spelling), kAny); });
-
-    // A listed stem of the same key with an ending of the same key.
-    for (std::size_t length = 1; length <= data.longestEndingKey && length < key.size(); ++length) {
-        const auto it = data.affixesOfEndingKey.find(key.substr(key.size() - length));
-        if (it == data.affixesOfEndingKey.end())
-            continue;
-        for (const Data::Affix& affix : it->second) {
-            // The stem's key with and without an inherent a before the ending.
-            std::string before = key.substr(0, key.size() - length);
-            for (int withoutA = 0; withoutA < 2; ++withoutA) {
-                if (withoutA == 1) {
-                    if (!before.ends_with('a'))
-                        break;
-                    before.pop_back();
-                }
-                data.forEachOfKey(before + lookupKey(affix.strip), [&](std::string_view stem) {
-                    if (stem.ends_with(affix.strip))
-                        offer(1, Data::join(stem.substr(0, stem.size() - affix.strip.size()), affix.ending), kAny);
-                });
-            }
-        }
-    }
+    data.forEachOfSameKey(roman, [&](int tier, std::string spelling) { offer(tier, std::move(spelling), kAny); });
 
     // Words whose consonant skeleton is the word's or one edit away from it.
     const std::string skeleton = skeletonOf(roman);

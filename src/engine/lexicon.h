@@ -57,18 +57,31 @@ public:
     // The exact spelling is in the dictionary (or was added).
     bool contains(std::string_view roman) const;
 
-    // root: the dictionary stem when accepted as stem + ending.
+    // root: the dictionary stem when accepted as stem + ending; compound:
+    // accepted as two words written as one.
     struct Verdict {
         bool correct = false;
         std::string root;
+        bool compound = false;
     };
     // Correct when the spelling is in the dictionary. Else, when the word's
     // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
     // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
-    // spelt exactly, with an ending of endings.txt; else misspelled. (Two
-    // listed words written as one are not accepted: on real text that gained
-    // little and hid many i/u errors.)
+    // spelt exactly, with an ending of endings.txt. Else, unless a listed
+    // stem with an ending has the word's key (hasOtherSpelling), correct
+    // when it is a compound as Gujarati writes them (shabDa + mALA): a
+    // listed word of at least kCompoundFirstConsonants consonants followed
+    // by another, or by a listed stem with an ending, of at least
+    // kCompoundSecondConsonants, the consonant ending the first part not the
+    // one beginning the second. Else misspelled.
     Verdict check(std::string_view roman) const;
+    static constexpr int kCompoundFirstConsonants = 3;
+    static constexpr int kCompoundSecondConsonants = 2;
+
+    // Some listed spelling other than the word, or a listed stem with an
+    // ending, has the word's lookup key: the word is then most likely that
+    // word misspelt.
+    bool hasOtherSpelling(std::string_view roman) const;
 
     // Spellings to offer for a word, best first, at most `most`, never the
     // word itself: first the listed spellings of its lookup key (the closest

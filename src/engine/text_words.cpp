@@ -46,6 +46,8 @@ Utf16Text decode(std::string_view utf8)
 }
 
 bool isGujaratiLetterOrSign(UChar32 c) { return c >= 0x0A80 && c <= 0x0AFF && !u_isdigit(c); }
+// Vowel signs, virama, nukta, anusvara, candrabindu, visarga: all BMP.
+bool isGujaratiSign(UChar c) { return isGujaratiLetterOrSign(c) && (U_GET_GC_MASK(c) & U_GC_M_MASK); }
 
 TextWord::Kind kindOf(const icu::UnicodeString& word)
 {
@@ -86,6 +88,19 @@ std::size_t letterCount(std::string_view utf8)
             ++count;
     }
     return count;
+}
+
+bool hasCombiningMark(std::string_view utf8)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto length = static_cast<std::int32_t>(utf8.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK))
+            return true;
+    }
+    return false;
 }
 
 bool isSchemeSign(char c) { return c == '^' || c == ':' || c == '~'; }
@@ -153,10 +168,23 @@ std::vector<TextWord> findWords(std::string_view utf8Text)
     words->setText(decoded.text);
 
     std::vector<TextWord> found;
+    // Where the Gujarati signs at the end of the last piece that is no word
+    // begin: a sign that follows a space or begins the text is a slip of the
+    // word it stands before (" ંતર"), and belongs to it.
+    std::int32_t strayFrom = -1;
     std::int32_t start = words->first();
     for (std::int32_t end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
-        if (words->getRuleStatus() == UBRK_WORD_NONE)
+        if (words->getRuleStatus() == UBRK_WORD_NONE) {
+            strayFrom = end;
+            while (strayFrom > start && isGujaratiSign(decoded.text.charAt(strayFrom - 1)))
+                --strayFrom;
+            if (strayFrom == end)
+                strayFrom = -1;
             continue;
+        }
+        if (strayFrom >= 0 && isGujaratiLetterOrSign(decoded.text.char32At(start)))
+            start = strayFrom;
+        strayFrom = -1;
         const icu::UnicodeString piece = decoded.text.tempSubStringBetween(start, end);
         if (piece.indexOf(static_cast<UChar>(0xFFFD)) >= 0)
             continue;
@@ -176,21 +204,29 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
 {
     WordCheck result;
     const bool gujarati = word.kind == TextWord::Kind::Gujarati;
-    if (!(gujarati || (word.kind == TextWord::Kind::Latin && romanLatin)) || letterCount(word.text) <= 1)
+    if (!(gujarati || (word.kind == TextWord::Kind::Latin && romanLatin)))
+        return result;
+    const bool oneLetter = letterCount(word.text) <= 1;
+    if (oneLetter && !gujarati)
         return result;
     std::string roman = word.text;
     if (gujarati) {
         translit::Result converted = translit::toRoman(word.text);
-        if (!converted.ok()) {
+        // Signs no Gujarati word can hold (કાો, a vowel sign without a
+        // consonant) are a slip even in a word of one letter.
+        if (!converted.ok() && (!oneLetter || hasCombiningMark(word.text))) {
             result.outcome = WordCheck::Outcome::Misspelled;
             return result;
         }
+        if (oneLetter)
+            return result;
         roman = std::move(converted.text);
     }
     Lexicon::Verdict verdict = lexicon.check(roman);
     if (verdict.correct) {
         result.outcome = WordCheck::Outcome::Correct;
         result.root = std::move(verdict.root);
+        result.compound = verdict.compound;
         if (gujarati && !result.root.empty()) {
             translit::Result script = translit::toGujarati(result.root);
             result.root = script.ok() ? std::move(script.text) : std::string();

@@ -33,6 +33,7 @@ std::vector<TextWord> findWords(std::string_view utf8Text);
 struct WordCheck {
     enum class Outcome { Correct, Misspelled, NotChecked } outcome = Outcome::NotChecked;
     std::string root;                     // the dictionary stem when accepted as stem + ending, in the word's script
+    bool compound = false;                // accepted as two dictionary words written as one
     std::vector<std::string> suggestions; // in the word's own script, best first, at most 10
 };
 

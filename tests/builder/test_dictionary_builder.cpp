@@ -1,4 +1,5 @@
 #include "builder/dictionary_builder.h"
+#include "builder/locale_names.h"
 
 #include "startup/glyph_map.h"
 #include "engine/keys.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -253,6 +255,65 @@ TEST(DictionaryBuilder, ReportsMalformedInput)
     const BuildRun missingList = runBuilder({"--output", "/nonexistent/out", "/nonexistent/list.txt"}, QUORLE_CURATED_LIST);
     EXPECT_EQ(missingList.status, 2);
     EXPECT_NE(missingList.err.find("cannot read /nonexistent/list.txt"), std::string::npos) << missingList.err;
+}
+
+// The spellings of every page file of a data set.
+std::set<std::string> spellingsIn(const fs::path& folder)
+{
+    std::set<std::string> spellings;
+    for (char letter : kPageLetters) {
+        const std::vector<std::string> lines = crLfLines(readFile(folder / pageFileName(std::string_view(&letter, 1))));
+        for (std::size_t n = 1; n < lines.size(); ++n)
+            spellings.insert(std::string(trimTrailingBlanks(field(lines[n], 21, 20))));
+    }
+    return spellings;
+}
+
+TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
+{
+    ScratchFolder scratch;
+    writeFile(scratch.path() / "main.txt", "કવિતા\nઘર\n");
+    writeFile(scratch.path() / "curated.tsv", "");
+    struct Case {
+        const char* word;
+        const char* spelling;
+        bool kept;
+        const char* reason; // the count it adds to
+    } cases[] = {
+        {"પુસ્તક", "pusTak", true, "records written"},
+        {"ઘરકવિતા", "gharakaviTA", true, "records written"}, // a compound: hunspell needs it listed
+        {"કવીતા", "kavITA", false, "skipped\tsupplementary, another spelling of a listed word"},
+        {"ઘરનો", "gharano", false, "skipped\tsupplementary, a listed word with an ending"},
+        {"કવિતા", "kaviTA", true, "repeated spellings"},
+    };
+    std::string supplement;
+    for (const Case& c : cases)
+        supplement += std::string(c.word) + "\n";
+    writeFile(scratch.path() / "supplement.txt", supplement);
+
+    const fs::path output = scratch.path() / "out";
+    const BuildRun run = runBuilder({"--output", output.string(), "--supplement",
+                                     (scratch.path() / "supplement.txt").string(), (scratch.path() / "main.txt").string()},
+                                    (scratch.path() / "curated.tsv").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::size_t> counts = parseCounts(run.out);
+    const std::set<std::string> spellings = spellingsIn(output);
+    std::map<std::string, std::size_t> expected{{"records written", 2}}; // the main list's two
+    for (const Case& c : cases) {
+        EXPECT_EQ(spellings.contains(c.spelling), c.kept) << c.word;
+        ++expected[c.reason];
+    }
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(counts[name], count) << name;
+}
+
+TEST(DictionaryBuilder, LocaleNamesAreGujaratiWordsOfCommonNames)
+{
+    const std::vector<std::string> names = gujaratiLocaleNames();
+    for (const char* name : {"ગુજરાતી", "ભારત", "જાન્યુઆરી", "રવિવાર", "રૂપિયા"})
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find_first_of(" ,()abcdefghijklmnopqrstuvwxyz"), std::string::npos) << name;
 }
 
 TEST(DictionaryBuilder, NormalisesTheListsSpellingOfGujarati)

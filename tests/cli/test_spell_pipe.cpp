@@ -37,7 +37,8 @@ SpellRun runSpell(const FixtureDataSet& data, std::vector<std::string> arguments
 
 // The fixture: કવિ (kavi, key kavI), કમલ (kamal), કાલ, કાળ, તારા, શ્લોક;
 // કવી (kavI) shares kavi's key, so it is misspelled and kavi is offered.
-// The ending "no" makes કમલનો (kamalano) the stem કમલ + ending.
+// The ending "no" makes કમલનો (kamalano) the stem કમલ + ending; કમલતારા is
+// the compound કમલ + તારા.
 class SpellPipe : public ::testing::Test {
 protected:
     SpellPipe() { data.writeLines("endings.txt", {"-: no"}); }
@@ -70,6 +71,7 @@ TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
         {"kavI 12 ૧૨ ક, (કવિ).", "*\n\n"},
         {"", "\n"},
         {"કમલનો", "+ કમલ\n\n"},
+        {"કમલતારા", "-\n\n"}, // two words as one: a compound
         {"ઝઝઝઝઝઝઝઝ", "# ઝઝઝઝઝઝઝઝ 0\n\n"},
         // Terse mode leaves out the correct words.
         {"!", ""},

@@ -12,13 +12,14 @@
 namespace quorle {
 namespace {
 
-// A small dictionary: nouns of each stem class, a verb, and two spellings
-// that share a lookup key.
+// A small dictionary: nouns of each stem class, a verb, two spellings that
+// share a lookup key, and words that make compounds.
 Lexicon fixtureLexicon()
 {
     return Lexicon::fromSpellings({"ghar", "pANI", "chhokaro", "chhokaru^", "nadI", "karavu^", "kamal",
-                                   "kUrIT", "kurIT", "vijet"},
-                                  parseEndings("-: no nI mA^ thI o\n"
+                                   "kUrIT", "kurIT", "vijet", "shabD", "mALA", "sADhan", "maDaD", "ek",
+                                   "TAno", "vIjetaTA", "lAbh"},
+                                  parseEndings("-: no nI mA^ ThI o\n"
                                                "o: A Ano Ao\n"
                                                "u^: A^ Ane\n"
                                                "avu^: e I Ine +yu^\n"
@@ -32,6 +33,7 @@ TEST(Lexicon, CorrectnessRule)
         const char* word;
         bool correct;
         const char* root;
+        bool compound = false;
     } cases[] = {
         {"kamal", true, ""},           // listed spelling
         {"pANi", false, ""},           // key found, spelling not listed
@@ -51,11 +53,21 @@ TEST(Lexicon, CorrectnessRule)
         {"karashe", true, "karavu^"},
         {"kUrit", false, ""},          // key of two listed spellings
         {"xyz", false, ""},
+        {"shabDamALA", true, "", true},   // two listed words as one, through the inherent a
+        {"sADhanamaDaD", true, "", true},
+        {"shabDamALAno", true, "", true}, // the second with an ending
+        {"shabDamALano", false, ""},      // ... spelt exactly
+        {"shabDmALA", false, ""},         // no inherent a between them
+        {"gharakamal", false, ""},        // a first part of two consonants: too easily a slip
+        {"kamalalAbh", false, ""},        // the consonant at the join doubled: likelier a slip
+        {"vijetaTAno", false, ""},        // vijet + TAno, but the key of vIjetaTA + no
+        {"vIjetaTAno", true, "vIjetaTA"},
     };
     for (const Case& c : cases) {
         const Lexicon::Verdict verdict = lexicon.check(c.word);
         EXPECT_EQ(verdict.correct, c.correct) << c.word;
         EXPECT_EQ(verdict.root, c.root) << c.word;
+        EXPECT_EQ(verdict.compound, c.compound) << c.word;
     }
 }
 

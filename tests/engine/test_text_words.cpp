@@ -39,16 +39,28 @@ TEST(TextWords, OffsetsStayInTheTextAsGivenAndWordsComeInNfc)
     EXPECT_EQ(words[1].kind, TextWord::Kind::Latin);
 }
 
-TEST(TextWords, SignsOfTheSchemeStayInsideTheirWord)
+// The words of an NFC text, each checked to be the bytes at its offset.
+std::vector<std::string> wordsOf(const std::string& text)
 {
-    const std::string text = "karavu^, a^Dar du:kh ~ebak. દુ:ખ અક્ષરશ: x^ ^";
     std::vector<std::string> found;
     for (const TextWord& word : findWords(text)) {
         EXPECT_EQ(text.substr(word.offset, word.length), word.text);
         found.push_back(word.text);
     }
-    EXPECT_EQ(found, (std::vector<std::string>{"karavu^", "a^Dar", "du:kh", "~ebak", "દુ:ખ",
-                                               "અક્ષરશ", "x^"}));
+    return found;
+}
+
+TEST(TextWords, SignsOfTheSchemeStayInsideTheirWord)
+{
+    EXPECT_EQ(wordsOf("karavu^, a^Dar du:kh ~ebak. દુ:ખ અક્ષરશ: x^ ^"),
+              (std::vector<std::string>{"karavu^", "a^Dar", "du:kh", "~ebak", "દુ:ખ", "અક્ષરશ", "x^"}));
+}
+
+TEST(TextWords, AStraySignBelongsToTheWordAfterIt)
+{
+    // A vowel sign or anusvara after a space, a bracket or at the start
+    // cannot stand alone: it is part of the (misspelt) word that follows.
+    EXPECT_EQ(wordsOf("ંતર (ાઘર) ઘર ં ઘર"), (std::vector<std::string>{"ંતર", "ાઘર", "ઘર", "ઘર"}));
 }
 
 TEST(TextWords, InvalidBytesAreNoWord)
@@ -79,6 +91,8 @@ TEST(TextWords, CheckTextWordConvertsAndSkipsWhatIsNotChecked)
     EXPECT_EQ(misspelt.suggestions.front(), "પાણી"); // in the word's own script
     EXPECT_EQ(check("ક").outcome, Outcome::NotChecked);   // one letter
     EXPECT_EQ(check("કા").outcome, Outcome::NotChecked);  // one letter with its sign
+    EXPECT_EQ(check("કાો").outcome, Outcome::Misspelled); // ... but not with two
+    EXPECT_EQ(check("ંતર").outcome, Outcome::Misspelled); // a sign before any letter
     EXPECT_EQ(check("123").outcome, Outcome::NotChecked);
     EXPECT_EQ(check("kamal").outcome, Outcome::NotChecked);
     EXPECT_EQ(check("kamal", true).outcome, Outcome::Correct);
