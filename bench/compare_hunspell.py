@@ -26,10 +26,21 @@ def words_of(text):
     return [w for w in WORD.findall(unicodedata.normalize('NFC', text)) if len(w) > 1]
 
 
-def dic_words(path):
-    with open(path, encoding='utf-8') as dic:
+def dic_words(base):
+    """The words of base.dic, without those base.aff marks FORBIDDENWORD."""
+    forbidden = None
+    with open(base + '.aff', encoding='utf-8') as aff:
+        for line in aff:
+            if line.startswith('FORBIDDENWORD '):
+                forbidden = line.split()[1]
+    words = set()
+    with open(base + '.dic', encoding='utf-8') as dic:
         next(dic)
-        return {unicodedata.normalize('NFC', line.split('/')[0].strip()) for line in dic if line.strip()}
+        for line in dic:
+            word, _, flags = line.strip().partition('/')
+            if word and forbidden not in flags.split(','):
+                words.add(unicodedata.normalize('NFC', word))
+    return words
 
 
 class Checker:
@@ -117,7 +128,7 @@ def main():
 
     # Detection: words every checker accepts, one vowel sign swapped with its
     # long or short partner where that gives no word of either dictionary.
-    dictionary = dic_words(args.hunspell_gu + '.dic') | dic_words(args.export + '.dic')
+    dictionary = dic_words(args.hunspell_gu) | dic_words(args.export)
     base = sorted(set.intersection(*accepted.values()))
     chooser = random.Random(2024)
     cases = []

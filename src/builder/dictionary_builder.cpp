@@ -369,6 +369,7 @@ void exportHunspell(const Pages& pages, const std::vector<EndingRule>& endings, 
     const HunspellDictionary dictionary = makeHunspellDictionary(spellings, endings);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
+    out << "hunspell forbidden forms\t" << dictionary.forbidden << '\n';
     out << "hunspell suffix rules\t" << dictionary.suffixRules << '\n';
     out << "hunspell ending rules read\t" << endings.size() << '\n';
 }

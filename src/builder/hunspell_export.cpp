@@ -103,7 +103,48 @@ std::string tryLine(const std::vector<std::string>& words)
     return line;
 }
 
+// Letters of the roman scheme that the lookup key folds with a partner and
+// whose slips the export forbids: the short and long i and u.
+char longOrShort(char c)
+{
+    switch (c) {
+    case 'i': return 'I';
+    case 'I': return 'i';
+    case 'u': return 'U';
+    case 'U': return 'u';
+    default: return '\0';
+    }
+}
+
+// Words with more uncertain letters than this have too many variants to try.
+constexpr std::size_t kMostUncertainLetters = 10;
+
 } // namespace
+
+std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::vector<std::string>& romanSpellings)
+{
+    std::set<std::string> forms;
+    for (const std::string& spelling : romanSpellings) {
+        std::vector<std::size_t> uncertain;
+        for (std::size_t p = 0; p < spelling.size(); ++p) {
+            if (longOrShort(spelling[p]))
+                uncertain.push_back(p);
+        }
+        if (uncertain.empty() || uncertain.size() > kMostUncertainLetters)
+            continue;
+        // Each non-empty set of swapped letters, as the bits of `mask`.
+        for (std::size_t mask = 1; mask < (std::size_t{1} << uncertain.size()); ++mask) {
+            std::string variant = spelling;
+            for (std::size_t bit = 0; bit < uncertain.size(); ++bit) {
+                if (mask & (std::size_t{1} << bit))
+                    variant[uncertain[bit]] = longOrShort(variant[uncertain[bit]]);
+            }
+            if (!lexicon.contains(variant) && !lexicon.listedStem(variant).empty())
+                forms.insert(std::move(variant));
+        }
+    }
+    return {forms.begin(), forms.end()};
+}
 
 std::string gujaratiWordChars()
 {
@@ -129,15 +170,19 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
     std::vector<RuleTable> rules(strips.size());
     // The Gujarati change at a word's end depends only on its last letters:
     // each flag derives its rules once per distinct roman tail.
+    // Whether the flag changes anything depends on them too: a tail seen
+    // once is not converted again.
     constexpr std::size_t kTailContext = 4;
-    std::vector<std::unordered_set<std::string>> tailsSeen(strips.size());
+    std::vector<std::unordered_map<std::string, bool>> fitsOfTail(strips.size());
 
     std::unordered_set<std::string> seen;
+    std::vector<std::string> distinct;
     std::vector<std::string> gujaratiWords;
     std::string lines;
     for (const std::string& roman : romanSpellings) {
         if (!seen.insert(roman).second)
             continue;
+        distinct.push_back(roman);
         const translit::Result gujarati = translit::toGujarati(roman);
         if (!gujarati.ok()) {
             ++result.refused;
@@ -148,36 +193,52 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
             const std::string& strip = strips[f];
             if (roman.size() <= strip.size() || !roman.ends_with(strip))
                 continue;
-            const std::string stem = roman.substr(0, roman.size() - strip.size());
-            bool fits = false;
             const std::string tail = roman.substr(roman.size() - std::min(roman.size(), strip.size() + kTailContext));
-            const bool derive = tailsSeen[f].insert(tail).second;
-            for (const std::string& ending : endingRules[f].endings) {
-                const translit::Result form = translit::toGujarati(joinEnding(stem, ending));
-                if (!form.ok() || form.text == gujarati.text)
-                    continue;
-                fits = true;
-                if (!derive)
-                    continue;
-                const std::size_t common = commonPrefix(gujarati.text, form.text);
-                rules[f][{gujarati.text.substr(common), form.text.substr(common)}].insert(
-                    std::string(characterBefore(gujarati.text, common)));
+            const auto [known, unseen] = fitsOfTail[f].try_emplace(tail, false);
+            if (unseen) {
+                const std::string stem = roman.substr(0, roman.size() - strip.size());
+                for (const std::string& ending : endingRules[f].endings) {
+                    const translit::Result form = translit::toGujarati(joinEnding(stem, ending));
+                    if (!form.ok() || form.text == gujarati.text)
+                        continue;
+                    known->second = true;
+                    const std::size_t common = commonPrefix(gujarati.text, form.text);
+                    rules[f][{gujarati.text.substr(common), form.text.substr(common)}].insert(
+                        std::string(characterBefore(gujarati.text, common)));
+                }
             }
-            if (fits)
+            if (known->second)
                 flags += (flags.empty() ? "/" : ",") + std::to_string(f + 1);
         }
         lines += gujarati.text + flags + '\n';
         gujaratiWords.push_back(gujarati.text);
     }
     result.words = gujaratiWords.size();
-    result.dic = std::to_string(result.words) + '\n' + lines;
+
+    const std::string forbiddenFlag = std::to_string(strips.size() + 1);
+    if (!endingRules.empty()) {
+        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules);
+        for (const std::string& form : misspeltInflections(lexicon, distinct)) {
+            const translit::Result gujarati = translit::toGujarati(form);
+            if (!gujarati.ok())
+                continue;
+            lines += gujarati.text + "/" + forbiddenFlag + '\n';
+            ++result.forbidden;
+        }
+    }
+    result.dic = std::to_string(result.words + result.forbidden) + '\n' + lines;
 
     std::string& aff = result.aff;
     aff += "# Gujarati dictionary for hunspell, written by quorle-build-dictionary.\n"
            "SET UTF-8\n"
            "FLAG num\n";
     aff += "WORDCHARS " + gujaratiWordChars() + "\n";
-    aff += "TRY " + tryLine(gujaratiWords) + "\n\n";
+    aff += "TRY " + tryLine(gujaratiWords) + "\n";
+    if (result.forbidden > 0) {
+        aff += "# Another spelling of a listed word's key, though it reads as a stem with an ending.\n";
+        aff += "FORBIDDENWORD " + forbiddenFlag + "\n";
+    }
+    aff += "\n";
     aff += "# Letters of uncertain spelling: one swapped first (REP), then every mix (MAP).\n";
     aff += "REP " + std::to_string(2 * std::size(kUncertainPairs)) + "\n";
     for (const auto& [one, other] : kUncertainPairs)

@@ -21,15 +21,24 @@ std::string gujaratiWordChars();
 struct HunspellDictionary {
     std::string dic;
     std::string aff;
-    std::size_t words = 0;       // lines of the .dic after the count
+    std::size_t words = 0;       // lines of the .dic after the count, forbidden forms not counted
     std::size_t suffixRules = 0; // SFX lines
     std::size_t refused = 0;     // spellings the transliteration refused
+    std::size_t forbidden = 0;   // lines marked FORBIDDENWORD
 };
+
+// The i/I and u/U variants of the spellings that are not listed themselves
+// but read as a listed stem with an ending: hunspell's suffix rules would
+// accept them, where the lookup key shows them to be the listed word
+// misspelt. Sorted, each once.
+std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::vector<std::string>& romanSpellings);
 
 // The .dic and .aff for the roman spellings (repeats dropped) and the rules
 // of endings.txt: each rule is one suffix flag, on every word that ends
 // with the rule's stripped text; its Gujarati changes are read off the
-// words themselves (for chhokaro + "Ano": strip ો, add ાનો after ર).
+// words themselves (for chhokaro + "Ano": strip ો, add ાનો after ર). The
+// misspeltInflections follow, flagged FORBIDDENWORD, so that hunspell
+// rejects them as the program does.
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
                                           const std::vector<EndingRule>& rules);
 

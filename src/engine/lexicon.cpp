@@ -528,6 +528,8 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
     return {};
 }
 
+std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
+
 bool Lexicon::hasOtherSpelling(std::string_view roman) const
 {
     bool found = false;

@@ -78,6 +78,10 @@ public:
     static constexpr int kCompoundFirstConsonants = 3;
     static constexpr int kCompoundSecondConsonants = 2;
 
+    // The listed stem of the word read as a stem, spelt exactly, with an
+    // ending (whatever other spelling its key may have); empty when none.
+    std::string listedStem(std::string_view roman) const;
+
     // Some listed spelling other than the word, or a listed stem with an
     // ending, has the word's lookup key: the word is then most likely that
     // word misspelt.

@@ -19,7 +19,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 hunspell() { command hunspell -i utf-8 "$@"; }
 
 # Words every case below needs, and every 400th word of the real list.
-fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ)
+# દીન + નો reads as દિનનો, a listed word, misspelt: the export forbids it.
+fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ દીન દિનનો)
 {
   printf '%s\n' "${fixture[@]}"
   tail -n +2 "$list" | sed 's|/.*||' | awk 'NR % 400 == 0'
@@ -32,12 +33,20 @@ for file in gu_IN.dic gu_IN.aff; do
 done
 dictionary="$scratch/export/gu_IN"
 
-# Every word of the .dic, read back by hunspell: not one rejected.
-tail -n +2 "$dictionary.dic" | sed 's|/.*||' > "$scratch/dic-words.txt"
+# Every word of the .dic, read back by hunspell: not one rejected, but for
+# the forbidden forms, each of them rejected.
+forbidden=$(sed -n 's/^FORBIDDENWORD //p' "$dictionary.aff")
+tail -n +2 "$dictionary.dic" | grep -v "/\(.*,\)\?$forbidden\(,.*\)\?$" | sed 's|/.*||' > "$scratch/dic-words.txt"
+tail -n +2 "$dictionary.dic" | grep "/\(.*,\)\?$forbidden\(,.*\)\?$" | sed 's|/.*||' > "$scratch/forbidden.txt"
 words=$(wc -l < "$scratch/dic-words.txt")
 [ "$words" -gt 300 ] || fail "only $words words exported"
 rejected=$(hunspell -d "$dictionary" -l < "$scratch/dic-words.txt")
 [ -z "$rejected" ] || fail "hunspell rejects exported words: $(echo "$rejected" | head -5 | tr '\n' ' ')"
+if [ -f "$tables/endings.txt" ]; then
+  grep -qx દીનનો "$scratch/forbidden.txt" || fail "દીનનો is not forbidden"
+  accepted=$(hunspell -d "$dictionary" -G < "$scratch/forbidden.txt")
+  [ -z "$accepted" ] || fail "hunspell accepts forbidden forms: $(echo "$accepted" | head -5 | tr '\n' ' ')"
+fi
 
 # Words in running text stay whole (WORDCHARS): a line of fixture words with
 # punctuation gives nothing.
