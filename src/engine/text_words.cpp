@@ -90,17 +90,27 @@ std::size_t letterCount(std::string_view utf8)
     return count;
 }
 
-bool hasCombiningMark(std::string_view utf8)
+bool isCombiningMark(UChar32 c) { return c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK); }
+
+// Whether the text holds a combining mark, and whether it begins with one.
+struct Marks {
+    bool any = false;
+    bool first = false;
+};
+Marks marksOf(std::string_view utf8)
 {
+    Marks marks;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto length = static_cast<std::int32_t>(utf8.size());
     for (std::int32_t i = 0; i < length;) {
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
-        if (c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK))
-            return true;
+        if (isCombiningMark(c)) {
+            marks.any = true;
+            marks.first = marks.first || i == U8_LENGTH(c);
+        }
     }
-    return false;
+    return marks;
 }
 
 bool isSchemeSign(char c) { return c == '^' || c == ':' || c == '~'; }
@@ -213,8 +223,9 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
     if (gujarati) {
         translit::Result converted = translit::toRoman(word.text);
         // Signs no Gujarati word can hold (કાો, a vowel sign without a
-        // consonant) are a slip even in a word of one letter.
-        if (!converted.ok() && (!oneLetter || hasCombiningMark(word.text))) {
+        // consonant before it) are a slip even in a word of one letter.
+        const Marks marks = marksOf(word.text);
+        if ((!converted.ok() && (!oneLetter || marks.any)) || (oneLetter && marks.first)) {
             result.outcome = WordCheck::Outcome::Misspelled;
             return result;
         }

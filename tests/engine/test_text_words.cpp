@@ -93,6 +93,7 @@ TEST(TextWords, CheckTextWordConvertsAndSkipsWhatIsNotChecked)
     EXPECT_EQ(check("કા").outcome, Outcome::NotChecked);  // one letter with its sign
     EXPECT_EQ(check("કાો").outcome, Outcome::Misspelled); // ... but not with two
     EXPECT_EQ(check("ંતર").outcome, Outcome::Misspelled); // a sign before any letter
+    EXPECT_EQ(check("ંતે").outcome, Outcome::Misspelled); // ... of a one-letter word too
     EXPECT_EQ(check("123").outcome, Outcome::NotChecked);
     EXPECT_EQ(check("kamal").outcome, Outcome::NotChecked);
     EXPECT_EQ(check("kamal", true).outcome, Outcome::Correct);
