@@ -300,6 +300,16 @@ void inParallel(std::size_t count, const Work& work)
     }
 }
 
+std::vector<std::string> spellingsOf(const Pages& pages)
+{
+    std::vector<std::string> spellings;
+    for (const std::vector<Record>& page : pages) {
+        for (const Record& record : page)
+            spellings.push_back(record.spelling);
+    }
+    return spellings;
+}
+
 // Keeps the first record of each spelling and counts the rest.
 class PageCollector {
 public:
@@ -324,15 +334,7 @@ public:
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
     void reserve(std::size_t words) { spellings_.reserve(spellings_.size() + words); }
     // The spellings of the records collected so far.
-    std::vector<std::string> recordSpellings() const
-    {
-        std::vector<std::string> spellings;
-        for (const std::vector<Record>& page : pages_) {
-            for (const Record& record : page)
-                spellings.push_back(record.spelling);
-        }
-        return spellings;
-    }
+    std::vector<std::string> recordSpellings() const { return spellingsOf(pages_); }
     // The pages in Gujarati letter order.
     Pages takeSorted()
     {
@@ -361,12 +363,7 @@ std::vector<EndingRule> readEndings(const std::string& tablesDir)
 void exportHunspell(const Pages& pages, const std::vector<EndingRule>& endings, const std::string& folder,
                     std::ostream& out)
 {
-    std::vector<std::string> spellings;
-    for (const std::vector<Record>& page : pages) {
-        for (const Record& record : page)
-            spellings.push_back(record.spelling);
-    }
-    const HunspellDictionary dictionary = makeHunspellDictionary(spellings, endings);
+    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(pages), endings);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
     out << "hunspell forbidden forms\t" << dictionary.forbidden << '\n';
