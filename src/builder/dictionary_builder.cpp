@@ -35,7 +35,7 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kTableFiles[] = {kKeyFileName, kWordFormatFileName, kHelpFileName,
-                                            kGlyphMapFileName, "endings.txt"};
+                                            kGlyphMapFileName, kEndingsFileName};
 
 std::vector<std::string_view> splitLines(std::string_view text)
 {

@@ -37,6 +37,7 @@ using quorle::HeadlessToolkit;
 using quorle::testing::FixtureDataSet;
 using quorle::testing::MessageBoxWatch;
 using quorle::testing::control;
+using quorle::testing::topLevel;
 using quorle::testing::runQuorle;
 using Viewer = quorle::ui::Display; // X11 headers name a global Display
 
@@ -155,15 +156,6 @@ QString listText(const QListWidget* list)
     for (int row = 0; row < list->count(); ++row)
         items << list->item(row)->text();
     return items.join(QLatin1Char('\n'));
-}
-
-template <class Window>
-Window* topLevel()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget))
-            return window;
-    return nullptr;
 }
 
 // Everything the windows showed for the case: the main window's status and

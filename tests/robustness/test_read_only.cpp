@@ -30,6 +30,7 @@
 
 using quorle::HeadlessToolkit;
 using quorle::testing::control;
+using quorle::testing::topLevel;
 using quorle::testing::runQuorle;
 using Viewer = quorle::ui::Display; // X11 headers name a global Display
 
@@ -74,15 +75,6 @@ struct ScratchFolder {
     ~ScratchFolder() { fs::remove_all(path); }
     fs::path path;
 };
-
-template <class Window>
-Window* topLevel()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget))
-            return window;
-    return nullptr;
-}
 
 void click(QWidget& window, const char* button)
 {

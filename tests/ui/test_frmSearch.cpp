@@ -7,6 +7,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/message_box_watch.h"
 #include "support/window_controls.h"
 #include "ui/frmSearch.h"
@@ -27,6 +28,7 @@ using quorle::toQString;
 using quorle::twips;
 using quorle::Speller;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::startUp;
 using quorle::testing::MessageBoxWatch;
 using quorle::testing::control;
 using quorle::ui::frmSearch;
@@ -45,14 +47,6 @@ QStringList items(const QListWidget* list)
 QString pad(const QString& text)
 {
     return text.leftJustified(20, QLatin1Char(' '));
-}
-
-// Start-up on `dataSet`, as the program runs it before its main window
-// opens.
-quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
-{
-    DiskTextFiles files;
-    return quorle::runStartup(files, toolkit, dataSet);
 }
 
 // Chooses a menu item. Sort and Search stay disabled in the menu, so that no
@@ -225,12 +219,8 @@ void TestFrmSearch::mainWindowShowsOneSearchWindow()
     QVERIFY(!open.mnuSort->isEnabled());
     choose(open.mnuSearch);
     auto* search = open.window.findChild<frmSearch*>();
-    if (!search) { // a window of its own, not a child
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* candidate = qobject_cast<frmSearch*>(top))
-                search = candidate;
-        }
-    }
+    if (!search) // a window of its own, not a child
+        search = quorle::testing::topLevel<frmSearch>();
     QVERIFY(search);
     QVERIFY(search->isVisible());
     auto* searchWord = control<QLineEdit>(*search, "Text1");

@@ -7,6 +7,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/message_box_watch.h"
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
@@ -36,6 +37,7 @@ using quorle::toQColor;
 using quorle::toQString;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::startUp;
 using quorle::testing::MessageBoxWatch;
 using quorle::testing::control;
 using quorle::ui::frmSpell;
@@ -45,14 +47,6 @@ namespace {
 const char* const kExact = "   Exact spelling";
 const char* const kDefault = "   Default spelling";
 const char* const kFine = "   Fine as it is";
-
-// Start-up on `dataSet`, as the program runs it before its main window
-// opens.
-quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
-{
-    quorle::DiskTextFiles files;
-    return quorle::runStartup(files, toolkit, dataSet);
-}
 
 // A main window over the fixture data set, after start-up, shown and active.
 struct OpenWindow {

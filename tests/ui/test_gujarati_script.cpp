@@ -8,6 +8,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/gujarati_fixture.h"
 #include "support/window_controls.h"
 #include "ui/Display.h"
@@ -30,6 +31,7 @@ using quorle::MemoryClipboard;
 using quorle::toQString;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::startUp;
 using quorle::testing::control;
 using quorle::testing::gujaratiBytes;
 using quorle::ui::frmSpell;
@@ -41,12 +43,6 @@ namespace {
 QString script(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
-{
-    quorle::DiskTextFiles files;
-    return quorle::runStartup(files, toolkit, dataSet);
 }
 
 // The main window over the fixture, with or without the byte table.

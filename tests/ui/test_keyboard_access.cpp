@@ -10,6 +10,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
@@ -45,7 +46,9 @@ using quorle::MemoryClipboard;
 using quorle::toQColor;
 using quorle::toQString;
 using quorle::testing::FixtureDataSet;
+using quorle::testing::startUp;
 using quorle::testing::control;
+using quorle::testing::topLevel;
 using quorle::ui::ChartBox;
 using quorle::ui::Countme;
 using quorle::ui::frmHelp;
@@ -55,12 +58,6 @@ using quorle::ui::frmSpell;
 using Viewer = quorle::ui::Display;
 
 namespace {
-
-quorle::StartupResult startUp(HeadlessToolkit& toolkit, const quorle::DataSet& dataSet)
-{
-    quorle::DiskTextFiles files;
-    return quorle::runStartup(files, toolkit, dataSet);
-}
 
 // The main window over the fixture data set, shown and active.
 struct OpenWindow {
@@ -92,14 +89,27 @@ struct OpenWindow {
     QLineEdit* Text2;
 };
 
-template <class Window>
-Window* shownTopLevel()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    return nullptr;
-}
+// The main window and every window its menu opens, over the same data set.
+struct EveryWindow {
+    explicit EveryWindow(OpenWindow& open)
+        : main(open.window),
+          help(files, open.dataSet),
+          count(files, open.dataSet),
+          viewer(files, open.dataSet, nullptr, &open.toolkit),
+          speller(files, open.dataSet, open.startup),
+          search(speller, nullptr, &open.toolkit)
+    {
+    }
+    std::vector<QWidget*> all() { return {&main, &help, &count, &viewer, &search}; }
+
+    frmSpell& main;
+    quorle::DiskTextFiles files;
+    frmHelp help;
+    Countme count;
+    Viewer viewer;
+    quorle::Speller speller;
+    frmSearch search;
+};
 
 // Every object the accessibility tree of `window` reaches, with the name and
 // description it gives.
@@ -159,9 +169,9 @@ void TestKeyboardAccess::accessKeysOpenHelpAndTest()
     QCOMPARE(bar, QStringList({"&Quit", "&Help", "&Test", "&Check text"}));
 
     QCOMPARE(QApplication::focusWidget(), open.Text1_0);
-    QVERIFY(!shownTopLevel<frmHelp>());
+    QVERIFY(!topLevel<frmHelp>(true));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(shownTopLevel<frmHelp>());
+    QTRY_VERIFY(topLevel<frmHelp>(true));
     QCOMPARE(open.Text1_0->text(), QStringLiteral(" "));
 
     open.window.activateWindow();
@@ -266,15 +276,8 @@ void TestKeyboardAccess::backTabRunsTheFocusOrderBackwards()
 void TestKeyboardAccess::everyControlHasANameAndDescription()
 {
     OpenWindow open;
-    quorle::DiskTextFiles files;
-    frmHelp help(files, open.dataSet);
-    Countme count(files, open.dataSet);
-    Viewer viewer(files, open.dataSet, nullptr, &open.toolkit);
-    quorle::Speller speller(files, open.dataSet, open.startup);
-    frmSearch search(speller, nullptr, &open.toolkit);
-
-    for (QWidget* window : std::initializer_list<QWidget*>{&open.window, &help, &count, &viewer,
-                                                           &search}) {
+    EveryWindow windows(open);
+    for (QWidget* window : windows.all()) {
         window->show();
         QHash<QObject*, Accessible> seen;
         walk(QAccessible::queryAccessibleInterface(window), seen);
@@ -322,14 +325,8 @@ void TestKeyboardAccess::verdictIsAnnouncedWhenItChanges()
 void TestKeyboardAccess::windowsKeepTheirSize()
 {
     OpenWindow open;
-    quorle::DiskTextFiles files;
-    frmHelp help(files, open.dataSet);
-    Countme count(files, open.dataSet);
-    Viewer viewer(files, open.dataSet, nullptr, &open.toolkit);
-    quorle::Speller speller(files, open.dataSet, open.startup);
-    frmSearch search(speller, nullptr, &open.toolkit);
-    for (QWidget* window : std::initializer_list<QWidget*>{&open.window, &help, &count, &viewer,
-                                                           &search}) {
+    EveryWindow windows(open);
+    for (QWidget* window : windows.all()) {
         window->show();
         const QSize size = window->size();
         QCOMPARE(window->minimumSize(), size);

@@ -6,6 +6,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
 #include "ui/frmText.h"
@@ -211,8 +212,7 @@ void TestTextWindow::menuItemOpensOneWindow()
     FixtureDataSet data;
     quorle::HeadlessToolkit toolkit;
     const quorle::DataSet dataSet(data.folder());
-    quorle::DiskTextFiles files;
-    const quorle::StartupResult startup = quorle::runStartup(files, toolkit, dataSet);
+    const quorle::StartupResult startup = quorle::testing::startUp(toolkit, dataSet);
     frmSpell main(dataSet, startup, &toolkit);
     main.show();
     auto* mnuText = control<QAction>(main, "mnuText");
@@ -238,15 +238,11 @@ void TestTextWindow::screenshot()
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     quorle::HeadlessToolkit toolkit;
     const quorle::DataSet dataSet(dataFolder.toStdString());
-    quorle::DiskTextFiles files;
-    const quorle::StartupResult startup = quorle::runStartup(files, toolkit, dataSet);
+    const quorle::StartupResult startup = quorle::testing::startUp(toolkit, dataSet);
     frmSpell main(dataSet, startup, &toolkit);
     main.show();
     control<QAction>(main, "mnuText")->trigger();
-    frmText* window = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<frmText*>(top))
-            window = found;
+    frmText* window = quorle::testing::topLevel<frmText>();
     QVERIFY(window);
     auto* Text1 = control<QPlainTextEdit>(*window, "Text1");
     Text1->insertPlainText(QString::fromUtf8(textFile.readAll()));

@@ -8,6 +8,7 @@
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/Countme.h"
 #include "ui/Display.h"
@@ -31,6 +32,7 @@ using quorle::HeadlessToolkit;
 using quorle::twips;
 using quorle::testing::FixtureDataSet;
 using quorle::testing::control;
+using quorle::testing::topLevelCount;
 using quorle::ui::ChartBox;
 using quorle::ui::Countme;
 // X11 headers name a global Display, so the viewer goes by a longer name.
@@ -71,15 +73,6 @@ struct ViewerControls {
 };
 
 const char* const kListing = "tara                \r\n\r\ntel                 \r\n";
-
-template <typename Window>
-int topLevelCount()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<Window*>(widget) != nullptr;
-    return count;
-}
 
 } // namespace
 
@@ -215,8 +208,7 @@ private slots:
         HeadlessToolkit toolkit;
         quorle::MemoryClipboard clipboard;
         const quorle::DataSet dataSet(data.folder());
-        quorle::DiskTextFiles files;
-        const quorle::StartupResult startup = quorle::runStartup(files, toolkit, dataSet);
+        const quorle::StartupResult startup = quorle::testing::startUp(toolkit, dataSet);
         frmSpell main(dataSet, startup, &toolkit, &clipboard);
         main.show();
         auto* mnuHelp = control<QAction>(main, "mnuHelp");
