@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev libicu-dev
   clang libclang-rt-14-dev
