@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,307 +28,280 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace quorle::ui {
 namespace {
 
-// Checking work done at once, while the text changes, before the rest is
-// left to the background; and the length of one background slice. Both keep
-// the longest pause of typing short whatever the size of a paste.
-constexpr qint64 kTypingBudgetMs = 4;
-constexpr qint64 kBackgroundSliceMs = 8;
+// The longest piece of work of the window between two turns of the event loop.
+constexpr qint64 kSliceMs = 4;
 
-bool checkable(const TextWord& word)
-{
-    return word.kind == TextWord::Kind::Gujarati || word.kind == TextWord::Kind::Latin;
-}
-
-// The UTF-16 index of every byte offset of `utf8` that begins a character,
-// and of its end: findWords counts bytes, the text area UTF-16 units.
-std::vector<int> utf16Indices(const QByteArray& utf8)
-{
-    std::vector<int> index(static_cast<std::size_t>(utf8.size()) + 1);
-    int units = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        index[static_cast<std::size_t>(i)] = units;
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1; // four-byte characters take a surrogate pair
-    }
-    index.back() = units;
-    return index;
-}
-
-// A word of one line of the text, with its place in UTF-16 units.
-struct LineWord {
-    TextWord word;
-    int start = 0;
-    int length = 0;
-};
-
-std::vector<LineWord> lineWords(const QString& line)
-{
-    const QByteArray utf8 = line.toUtf8();
-    const std::vector<TextWord> words = findWords(std::string_view(utf8.constData(), utf8.size()));
-    std::vector<LineWord> found;
-    if (words.empty())
-        return found;
-    const std::vector<int> index = utf16Indices(utf8);
-    found.reserve(words.size());
-    for (const TextWord& word : words) {
-        const int start = index[word.offset];
-        found.push_back({word, start, index[word.offset + word.length] - start});
-    }
-    return found;
-}
-
-// A line whose words were not all known when it was last drawn: the
-// background draws it again once they are.
+// The words drawn underlined on a line, and on which text of the line and in
+// which drawing round they were drawn; none for a line not drawn since it was
+// made.
 struct LineState final : QTextBlockUserData {
-    bool pending = false;
-    std::size_t misspelled = 0; // words underlined
+    bool waiting = false; // drawn before its check came back
+    std::shared_ptr<const std::vector<MisspelledWord>> shown;
+    QString shownOn;
+    unsigned round = 0;
 };
 
 } // namespace
 
-// Underlines the misspelled words of the text. Each distinct word is checked
-// once. While the text changes, the changed lines are drawn at once with the
-// words checked until a small budget is spent; a line with words left
-// unchecked waits, and a zero-timer checks its words and draws it again in
-// short slices, so that no paste, however long, holds up typing.
+// Underlines the misspelled words of the text, and only paints. Each line's
+// text goes to the checker once; the answers are kept by the line's text, so
+// an answer never lands on a line whose text has changed since. Lines are
+// drawn again with their answer when they are in view, as they come into
+// view: laying out every line of a long paste would hold up typing far
+// longer than checking it. Until its answer comes, a line being typed in
+// keeps its other underlines, moved with the text.
 class MisspellingHighlighter final : public QSyntaxHighlighter {
 public:
-    MisspellingHighlighter(QTextDocument* document, Lexicon& lexicon)
-        : QSyntaxHighlighter(static_cast<QObject*>(nullptr)), lexicon_(lexicon)
+    MisspellingHighlighter(QPlainTextEdit& editor, TextChecker& checker)
+        : QSyntaxHighlighter(static_cast<QObject*>(nullptr)), editor_(editor), checker_(checker)
     {
         misspelled_.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
         misspelled_.setUnderlineColor(Qt::red);
-        background_.setSingleShot(true);
-        background_.setInterval(0);
-        QObject::connect(&background_, &QTimer::timeout, [this] { workInBackground(); });
-        // Connected before setDocument connects the highlighter, so that
-        // every change restarts the budget of work done at once before the
-        // changed lines are drawn.
-        QObject::connect(document, &QTextDocument::contentsChange, [this, document](int position, int, int) {
-            typingBudget_.start();
-            // Lines after a removed one move up: the background starts
-            // again from the change.
-            const int changed = document->findBlock(position).blockNumber();
-            if (firstPendingLine_ != INT_MAX)
-                firstPendingLine_ = std::min(firstPendingLine_, changed);
-            if (nextSweptLine_ != INT_MAX)
-                nextSweptLine_ = std::min(nextSweptLine_, changed);
-            // The count of misspelled words follows.
-            wake();
-        });
-        typingBudget_.start();
+        painter_.setSingleShot(true);
+        painter_.setInterval(0);
+        QObject::connect(&painter_, &QTimer::timeout, [this] { paintInView(); });
+        sender_.setSingleShot(true);
+        sender_.setInterval(0);
+        QObject::connect(&sender_, &QTimer::timeout, [this] { send(); });
+        counter_.setSingleShot(true);
+        counter_.setInterval(0);
+        QObject::connect(&counter_, &QTimer::timeout, [this] { countSome(); });
+        QObject::connect(&checker, &TextChecker::linesChecked, this,
+                         [this](const std::vector<CheckedLine>& lines) { received(lines); });
+        // Scrolled, resized or drawn: lines may have come into view.
+        QObject::connect(&editor, &QPlainTextEdit::updateRequest, this, [this] { wakePainter(); });
+        QTextDocument* document = editor.document();
+        // Connected before setDocument connects the highlighter, so that the
+        // edit is known when the changed line is drawn.
+        QObject::connect(document, &QTextDocument::contentsChange, this,
+                         [this, document](int position, int removed, int added) {
+                             recount();
+                             const QTextBlock line = document->findBlock(position);
+                             edit_ = {line.blockNumber(), position - line.position(), removed, added,
+                                      line == document->findBlock(position + added)};
+                         });
         setDocument(document);
         setParent(document);
     }
 
-    // The check of a word; checked now when it has not been yet.
-    const WordCheck& check(const TextWord& word)
+    // The misspelled words of a line of this text; null until it is checked.
+    const std::vector<MisspelledWord>* misspelledIn(const QString& line) const
     {
-        const auto found = checked_.find(word.text);
-        if (found != checked_.end())
-            return found->second;
-        return checked_.emplace(word.text, checkTextWord(lexicon_, word, true)).first->second;
+        const auto found = checked_.constFind(line);
+        return found == checked_.cend() ? nullptr : found.value().get();
     }
 
-    bool underlined(const TextWord& word)
-    {
-        return checkable(word) && !ignored_.contains(word.text) &&
-               check(word).outcome == WordCheck::Outcome::Misspelled;
-    }
+    bool ignored(const std::string& word) const { return ignored_.contains(word); }
 
+    // Every line is drawn again without `word`.
     void ignore(const std::string& word)
     {
         ignored_.insert(word);
-        redrawAll();
+        ++round_;
+        recount();
+        wakePainter();
     }
 
-    // After the lexicon changed: any word's check may differ now.
-    void lexiconChanged()
+    // After the checker's rules changed: every line is asked for again, and
+    // keeps its underlines until its answer comes.
+    void checkAgain()
     {
         checked_.clear();
-        redrawAll();
+        waiting_.clear();
+        outgoing_.clear();
+        ++round_;
+        for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next())
+            waitFor(line.text());
+        send();
     }
 
-    // Work left, or a slice due that will count the misspelled words.
-    bool busy() const { return workLeft() || background_.isActive(); }
+    // Lines wait for their check, lines in view to be drawn, or the count.
+    bool busy() const { return !waiting_.isEmpty() || painter_.isActive() || countedLines_ >= 0; }
 
-    std::size_t misspelledCount() const { return misspelledCount_; }
+    // Every line's, drawn or not; valid when not busy.
+    std::size_t misspelledCount() const { return count_; }
 
-    // Called after every background slice (the window shows the progress).
+    // Called after each piece of work (the window shows the progress).
     std::function<void()> progressed;
 
 protected:
     void highlightBlock(const QString& text) override
     {
         auto* state = static_cast<LineState*>(currentBlockUserData());
+        const auto found = checked_.constFind(text);
+        if (found == checked_.cend() && !state) {
+            // A new line: nothing to draw yet (the common case of a paste).
+            waitFor(text);
+            return;
+        }
         if (!state) {
             state = new LineState;
             setCurrentBlockUserData(state); // the line owns it
         }
-        state->misspelled = 0;
-        if (!inBackground_ && typingBudget_.elapsed() >= kTypingBudgetMs) {
-            // Out of budget (a long paste): the line waits, unread.
-            markPending(*state);
+        if (found != checked_.cend()) {
+            state->waiting = false;
+            paint(*state, text, found.value());
             return;
         }
-        bool complete = true;
-        for (const LineWord& found : lineWords(text)) {
-            const TextWord& word = found.word;
-            if (!checkable(word) || ignored_.contains(word.text))
-                continue;
-            auto known = checked_.find(word.text);
-            if (known == checked_.end() && !inBackground_ && typingBudget_.elapsed() < kTypingBudgetMs)
-                known = checked_.emplace(word.text, checkTextWord(lexicon_, word, true)).first;
-            if (known == checked_.end()) {
-                complete = false;
-                continue;
-            }
-            if (known->second.outcome == WordCheck::Outcome::Misspelled) {
-                setFormat(found.start, found.length, misspelled_);
-                ++state->misspelled;
-            }
-        }
-        if (complete)
-            state->pending = false;
+        state->waiting = !text.isEmpty();
+        if (state->shownOn == text)
+            paint(*state, text, state->shown); // drawn again, unchanged
         else
-            markPending(*state);
+            paint(*state, text, movedWithTheEdit(*state));
+        waitFor(text);
     }
 
 private:
-    bool workLeft() const { return firstPendingLine_ != INT_MAX || nextSweptLine_ != INT_MAX; }
-
-    // Restarting a running timer costs more than a line's work in a paste.
-    void wake()
+    void paint(LineState& state, const QString& text, std::shared_ptr<const std::vector<MisspelledWord>> words)
     {
-        if (!background_.isActive())
-            background_.start();
+        state.shown = std::move(words);
+        state.shownOn = text;
+        state.round = round_;
+        if (!state.shown)
+            return;
+        for (const MisspelledWord& word : *state.shown)
+            if (!ignored_.contains(word.text))
+                setFormat(word.start, word.length, misspelled_);
     }
 
-    void markPending(LineState& state)
+    // The underlines of the line just edited that the edit did not touch, at
+    // their new places: before the edit, and after it when the edit stayed
+    // within the line. Words touching the edit wait for their check.
+    std::shared_ptr<const std::vector<MisspelledWord>> movedWithTheEdit(const LineState& state)
     {
-        state.pending = true;
-        firstPendingLine_ = std::min(firstPendingLine_, currentBlock().blockNumber());
-        wake();
+        if (!state.shown || currentBlock().blockNumber() != edit_.line)
+            return nullptr;
+        auto moved = std::make_shared<std::vector<MisspelledWord>>();
+        for (const MisspelledWord& word : *state.shown) {
+            if (word.start + word.length < edit_.offset)
+                moved->push_back(word);
+            else if (edit_.withinTheLine && word.start > edit_.offset + edit_.removed)
+                moved->push_back({word.start + edit_.added - edit_.removed, word.length, word.text});
+        }
+        edit_.line = -1;
+        return moved;
     }
 
-    void redrawAll()
+    void waitFor(const QString& text)
     {
-        nextSweptLine_ = 0;
-        wake();
+        if (text.isEmpty() || checked_.contains(text) || waiting_.contains(text))
+            return;
+        waiting_.insert(text);
+        outgoing_.append(text);
+        // Restarting a running timer costs more than a line's work in a paste.
+        if (!sender_.isActive())
+            sender_.start();
     }
 
-    // One slice: the lines that wait, then the sweep over all lines after an
-    // Ignore or an Add.
-    void workInBackground()
+    void send()
     {
-        QElapsedTimer slice;
-        slice.start();
-        inBackground_ = true;
-        drawPendingLines(slice);
-        sweep(slice);
-        inBackground_ = false;
-        if (workLeft())
-            background_.start();
-        else
-            countMisspelled();
+        checker_.check(outgoing_);
+        outgoing_.clear();
         if (progressed)
             progressed();
     }
 
-    // Checks the words of `line` until the slice ends, and draws the line
-    // again once all are checked; false when the slice ended first.
-    bool checkAndDraw(const QTextBlock& line, const QElapsedTimer& slice)
+    void received(const std::vector<CheckedLine>& lines)
     {
-        // A long line keeps its unchecked words from one slice to the next,
-        // rather than being read again at each.
-        if (unchecked_.line != line.blockNumber() || unchecked_.revision != document()->revision()) {
-            unchecked_ = {line.blockNumber(), document()->revision(), {}};
-            for (LineWord& found : lineWords(line.text()))
-                if (checkable(found.word) && !ignored_.contains(found.word.text) &&
-                    !checked_.contains(found.word.text))
-                    unchecked_.words.push_back(std::move(found.word));
-            std::reverse(unchecked_.words.begin(), unchecked_.words.end());
+        for (const CheckedLine& line : lines) {
+            checked_.insert(line.text, line.misspelled);
+            waiting_.remove(line.text);
         }
-        // Drawing a line lays it out again: it counts against the slice too.
-        do {
-            if (slice.elapsed() >= kBackgroundSliceMs)
-                return false;
-            if (!unchecked_.words.empty()) {
-                check(unchecked_.words.back());
-                unchecked_.words.pop_back();
-            }
-        } while (!unchecked_.words.empty());
-        unchecked_.line = -1;
-        rehighlightBlock(line);
-        return true;
+        recount();
+        wakePainter();
     }
 
-    void drawPendingLines(const QElapsedTimer& slice)
+    void wakePainter()
     {
-        if (firstPendingLine_ == INT_MAX)
-            return;
-        QTextBlock line = document()->findBlockByNumber(firstPendingLine_);
-        // A line drawn with a word left unchecked sets it back (markPending).
-        firstPendingLine_ = INT_MAX;
+        if (!painter_.isActive())
+            painter_.start();
+    }
+
+    // Draws again the lines in view whose answer came, or whose words to
+    // ignore changed, since they were drawn.
+    void paintInView()
+    {
+        const QRect view = editor_.viewport()->rect();
+        QTextBlock line = editor_.cursorForPosition(view.topLeft()).block();
+        const QTextBlock last = editor_.cursorForPosition(view.bottomRight()).block();
         for (; line.isValid(); line = line.next()) {
             const auto* state = static_cast<const LineState*>(line.userData());
-            if ((!state || state->pending) && !checkAndDraw(line, slice))
+            const bool drawn = state ? !state->waiting && state->round == round_ : false;
+            if (!drawn) {
+                const auto found = checked_.constFind(line.text());
+                // A line never drawn needs drawing only for underlines.
+                if (found != checked_.cend() && (state || !found.value()->empty()))
+                    rehighlightBlock(line);
+            }
+            if (line == last)
                 break;
         }
-        if (line.isValid())
-            firstPendingLine_ = std::min(firstPendingLine_, line.blockNumber());
+        if (countedLines_ >= 0 && waiting_.isEmpty() && !counter_.isActive())
+            counter_.start();
+        if (progressed)
+            progressed();
     }
 
-    void sweep(const QElapsedTimer& slice)
+    void recount()
     {
-        if (nextSweptLine_ == INT_MAX || firstPendingLine_ != INT_MAX)
+        countedLines_ = 0;
+        countSoFar_ = 0;
+    }
+
+    // Counts the misspelled words of the lines, a slice at a time.
+    void countSome()
+    {
+        if (countedLines_ < 0 || !waiting_.isEmpty())
+            return; // the next answer or drawing starts it again
+        QElapsedTimer slice;
+        slice.start();
+        QTextBlock line = document()->findBlockByNumber(countedLines_);
+        for (; line.isValid() && slice.elapsed() < kSliceMs; line = line.next(), ++countedLines_)
+            if (const std::vector<MisspelledWord>* words = misspelledIn(line.text()))
+                for (const MisspelledWord& word : *words)
+                    countSoFar_ += !ignored_.contains(word.text);
+        if (line.isValid()) {
+            counter_.start();
             return;
-        QTextBlock line = document()->findBlockByNumber(nextSweptLine_);
-        for (; line.isValid() && checkAndDraw(line, slice); line = line.next()) {
         }
-        nextSweptLine_ = line.isValid() ? line.blockNumber() : INT_MAX;
+        count_ = countSoFar_;
+        countedLines_ = -1;
+        if (progressed)
+            progressed();
     }
 
-    void countMisspelled()
-    {
-        std::size_t count = 0;
-        for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next())
-            if (const auto* state = static_cast<const LineState*>(line.userData()))
-                count += state->misspelled;
-        misspelledCount_ = count;
-    }
-
-    Lexicon& lexicon_;
+    QPlainTextEdit& editor_;
+    TextChecker& checker_;
     QTextCharFormat misspelled_;
-    std::unordered_map<std::string, WordCheck> checked_;
+    QHash<QString, std::shared_ptr<const std::vector<MisspelledWord>>> checked_;
+    QSet<QString> waiting_;  // sent to the checker, not back yet
+    QStringList outgoing_;   // to send at the next turn of the event loop
     std::unordered_set<std::string> ignored_; // this window, this session
-    QTimer background_;
-    QElapsedTimer typingBudget_;
-    bool inBackground_ = false;
-    // No line before this one waits to be drawn again; INT_MAX: none waits.
-    int firstPendingLine_ = INT_MAX;
-    // The sweep's next line; INT_MAX: no sweep.
-    int nextSweptLine_ = INT_MAX;
+    unsigned round_ = 0;     // counts the changes that call for drawing every line again
+    QTimer painter_;
+    QTimer sender_;
+    QTimer counter_;
+    std::size_t count_ = 0;
+    int countedLines_ = 0;     // -1: the count is done
+    std::size_t countSoFar_ = 0;
     struct {
-        int line = -1;
-        int revision = 0;
-        std::vector<TextWord> words; // last first
-    } unchecked_;
-    std::size_t misspelledCount_ = 0;
+        int line = -1; // the first line the last edit changed, until it is drawn
+        int offset = 0;
+        int removed = 0;
+        int added = 0;
+        bool withinTheLine = false;
+    } edit_;
 };
 
 namespace {
@@ -375,33 +350,82 @@ std::string defaultPersonalListPath()
     return {};
 }
 
+namespace {
+
+// The shared dictionary, or why it cannot be read: a damaged table of the
+// data set is shown in the error box, and the window then only edits.
+std::shared_ptr<const Lexicon> loadDictionary(TextFiles& files, const DataSet& dataSet, QString& failure)
+{
+    try {
+        return sharedDictionary(files, dataSet);
+    } catch (const RunTimeError& error) {
+        reportRunTimeError(error);
+        failure = QString::fromStdString(error.what());
+    } catch (const std::invalid_argument& error) {
+        // The endings table is the one table the dictionary parses.
+        const RunTimeError damaged(error.what(), dataSet.path(kEndingsFileName));
+        reportRunTimeError(damaged);
+        failure = QString::fromStdString(damaged.what());
+    }
+    return nullptr;
+}
+
+} // namespace
+
 frmText::frmText(TextFiles& files, const DataSet& dataSet, std::string personalListPath,
                  QWidget* parent)
-    : frmText(Lexicon::load(files, dataSet),
+    : frmText(nullptr,
               // A list inside the data set's folder could overwrite one of
               // its files: the window then keeps added words for the session.
               personalListPath.empty() || liesInFolder(personalListPath, dataSet.folder())
                   ? std::string()
-                                                               : std::move(personalListPath),
+                  : std::move(personalListPath),
               parent)
 {
+    QString failure;
+    dictionary_ = loadDictionary(files, dataSet, failure);
+    if (!dictionary_) {
+        notice_ = QStringLiteral("The text is not checked: %1").arg(failure);
+        showProgress();
+        return;
+    }
+    if (dictionary_->endingCount() == 0)
+        notice_ = QStringLiteral("%1 is missing or empty: words with endings are underlined")
+                      .arg(QString::fromUtf8(kEndingsFileName.data(), static_cast<qsizetype>(kEndingsFileName.size())));
+    startChecking();
 }
 
-frmText::frmText(Lexicon lexicon, std::string personalListPath, QWidget* parent)
-    : QWidget(parent, Qt::Window), lexicon_(std::move(lexicon)),
+frmText::frmText(std::shared_ptr<const Lexicon> dictionary, std::string personalListPath, QWidget* parent)
+    : QWidget(parent, Qt::Window), dictionary_(std::move(dictionary)),
       personalListPath_(std::move(personalListPath))
 {
-    if (!personalListPath_.empty())
-        for (std::string& word : readPersonalList(personalListPath_))
-            lexicon_.add(std::move(word));
-
     setObjectName(QStringLiteral("frmText"));
     setWindowTitle(QStringLiteral("Check text"));
     createControls();
     resize(640, 420);
+    if (dictionary_)
+        startChecking();
 }
 
 frmText::~frmText() = default;
+
+void frmText::startChecking()
+{
+    if (!personalListPath_.empty())
+        acceptedWords_ = readPersonalList(personalListPath_);
+    checker_ = new TextChecker(checkRules(), this);
+    highlighter_ = new MisspellingHighlighter(*Text1, *checker_);
+    highlighter_->progressed = [this] { showProgress(); };
+    showProgress();
+}
+
+CheckRules frmText::checkRules() const
+{
+    CheckRules rules{dictionary_, nullptr};
+    if (!acceptedWords_.empty())
+        rules.accepted = std::make_shared<const Lexicon>(Lexicon::fromSpellings(acceptedWords_, dictionary_->endings()));
+    return rules;
+}
 
 void frmText::createControls()
 {
@@ -410,9 +434,6 @@ void frmText::createControls()
     Text1->setFont(fontByFace(kUnicodeGujaratiFace, 14));
     Text1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text1, &QPlainTextEdit::customContextMenuRequested, this, &frmText::Text1_ContextMenu);
-    highlighter_ = new MisspellingHighlighter(Text1->document(), lexicon_);
-    highlighter_->progressed = [this] { showProgress(); };
-
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
@@ -440,18 +461,21 @@ void frmText::createControls()
 
 void frmText::showProgress()
 {
-    if (highlighter_->busy()) {
-        lblStatus->setText(QStringLiteral("Checking…"));
-        return;
+    QString status;
+    if (!highlighter_) {
+        status = notice_;
+    } else {
+        const std::size_t count = highlighter_->busy() ? 0 : highlighter_->misspelledCount();
+        status = highlighter_->busy() ? QStringLiteral("Checking…")
+                 : count == 0         ? QStringLiteral("No misspelled words")
+                                      : QStringLiteral("%1 misspelled word%2").arg(count).arg(count == 1 ? "" : "s");
+        if (!notice_.isEmpty())
+            status += QStringLiteral(" · ") + notice_;
     }
-    const std::size_t count = highlighter_->misspelledCount();
-    lblStatus->setText(count == 0 ? QStringLiteral("No misspelled words")
-                                  : QStringLiteral("%1 misspelled word%2")
-                                        .arg(count)
-                                        .arg(count == 1 ? "" : "s"));
+    lblStatus->setText(status);
 }
 
-bool frmText::checking() const { return highlighter_->busy(); }
+bool frmText::checking() const { return highlighter_ && highlighter_->busy(); }
 
 std::unique_ptr<QMenu> frmText::contextMenuAt(int position)
 {
@@ -459,21 +483,35 @@ std::unique_ptr<QMenu> frmText::contextMenuAt(int position)
     const QPoint at = Text1->cursorRect(QTextCursor(line)).center();
     std::unique_ptr<QMenu> menu(Text1->createStandardContextMenu(at));
     menu->setObjectName(QStringLiteral("mnuWord"));
+    if (!highlighter_)
+        return menu;
+    // The word menu is for a word drawn underlined.
+    const QString lineText = line.text();
+    const std::vector<MisspelledWord>* misspelled = highlighter_->misspelledIn(lineText);
+    if (!misspelled)
+        return menu;
     const int inLine = position - line.position();
+    const MisspelledWord* underlined = nullptr;
+    for (const MisspelledWord& word : *misspelled)
+        if (word.start <= inLine && inLine <= word.start + word.length && !highlighter_->ignored(word.text))
+            underlined = &word;
     std::optional<LineWord> word;
-    for (const LineWord& found : lineWords(line.text()))
-        if (found.start <= inLine && inLine <= found.start + found.length)
-            word = found;
-    if (!word || !highlighter_->underlined(word->word))
+    if (underlined)
+        for (const LineWord& found : lineWords(lineText))
+            if (found.start == underlined->start)
+                word = found;
+    if (!word)
         return menu;
 
     QAction* first = menu->actions().value(0);
     const int wordStart = line.position() + word->start;
     const int wordLength = word->length;
-    const WordCheck& check = highlighter_->check(word->word);
+    const WordCheck check = checker_->rules().check(word->word, Suggestions::Wanted);
     for (const std::string& suggestion : check.suggestions) {
         auto* replace = new QAction(QString::fromStdString(suggestion), menu.get());
         replace->setObjectName(QStringLiteral("mnuSuggestion"));
+        // Gujarati as large as the text it replaces, in the same face.
+        replace->setFont(Text1->font());
         connect(replace, &QAction::triggered, this, [this, wordStart, wordLength, suggestion] {
             QTextCursor cursor(Text1->document());
             cursor.setPosition(wordStart);
@@ -516,8 +554,11 @@ void frmText::Text1_ContextMenu(const QPoint& at)
 
 void frmText::addToPersonalList(const std::string& roman)
 {
-    lexicon_.add(roman);
-    highlighter_->lexiconChanged();
+    if (std::find(acceptedWords_.begin(), acceptedWords_.end(), roman) == acceptedWords_.end()) {
+        acceptedWords_.push_back(roman);
+        checker_->setRules(checkRules());
+        highlighter_->checkAgain();
+    }
     if (personalListPath_.empty())
         return;
     try {

@@ -5,11 +5,13 @@
 // "Add to personal list" and "Ignore"; "Copy as Unicode" copies the whole
 // text with roman-scheme words written in Gujarati script.
 #include "engine/lexicon.h"
+#include "ui/text_checker.h"
 
 #include <QWidget>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -30,15 +32,19 @@ class frmText : public QWidget {
     Q_OBJECT
 
 public:
-    // Loads the whole dictionary of `dataSet` here, once, and the words of
-    // the personal list at `personalListPath` (nothing when empty or when the
-    // file does not exist yet); "Add to personal list" adds to that file,
-    // which has the format of the command line's list. A path inside the
-    // data set's folder is not used: added words then last the session.
+    // Checks against the dictionary of `dataSet`, read once per process and
+    // shared (sharedDictionary), and the words of the personal list at
+    // `personalListPath` (nothing when empty or when the file does not exist
+    // yet); "Add to personal list" adds to that file, which has the format
+    // of the command line's list. A path inside the data set's folder is not
+    // used: added words then last the session. A dictionary that cannot be
+    // read is reported in the error box; the window then only edits, and
+    // its status line says why.
     frmText(TextFiles& files, const DataSet& dataSet, std::string personalListPath,
             QWidget* parent = nullptr);
-    // A window over a lexicon built elsewhere.
-    frmText(Lexicon lexicon, std::string personalListPath, QWidget* parent = nullptr);
+    // A window over a dictionary read elsewhere.
+    frmText(std::shared_ptr<const Lexicon> dictionary, std::string personalListPath,
+            QWidget* parent = nullptr);
     ~frmText() override;
 
     // The right-click menu for the word at `position` (in characters from the
@@ -46,7 +52,7 @@ public:
     // puts one in the word's place), "Add to personal list" and "Ignore";
     // then the text area's own edit actions. The caller shows it.
     std::unique_ptr<QMenu> contextMenuAt(int position);
-    // True while words or lines still wait for the check in the background.
+    // True while lines still wait for their check, or to be drawn.
     bool checking() const;
     // The whole text with every Latin-letter word read as the roman scheme
     // and written in Gujarati script; other text as it is.
@@ -58,8 +64,11 @@ private slots:
 
 private:
     void createControls();
+    void startChecking();
+    // The dictionary and the words the user accepted.
+    CheckRules checkRules() const;
     void showProgress();
-    // Adds the roman spelling to the lexicon for this session and to the
+    // Accepts the roman spelling for this session and adds it to the
     // personal list file.
     void addToPersonalList(const std::string& roman);
 
@@ -67,8 +76,11 @@ private:
     QLabel* lblStatus = nullptr;                // checking, or the count of misspelled words
     QPushButton* cmdCopyAsUnicode = nullptr;
 
-    Lexicon lexicon_;
+    std::shared_ptr<const Lexicon> dictionary_; // null when it could not be read
+    std::vector<std::string> acceptedWords_;    // the personal list and "Add", roman spellings
     std::string personalListPath_;
+    QString notice_;                            // said in the status line
+    TextChecker* checker_ = nullptr;            // a child of the window
     MisspellingHighlighter* highlighter_ = nullptr; // owned by Text1's document
 };
 

@@ -1,11 +1,15 @@
 // The text-checking window on a small lexicon: red underlines on misspelled
-// words only, a suggestion put in a word's place, Ignore and Add to personal
-// list, Copy as Unicode; and the main window's menu item that opens it.
+// words only, also when the text changes while it is being checked; typing
+// while a long text is checked; a suggestion put in a word's place, drawn in
+// the text's font; Ignore and Add to personal list, Copy as Unicode; a
+// damaged or missing endings table; and the main window's menu item that
+// opens it.
 #include "engine/lexicon.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/message_box_watch.h"
 #include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
@@ -14,16 +18,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using quorle::Lexicon;
@@ -34,9 +42,32 @@ using quorle::ui::frmText;
 
 namespace {
 
-Lexicon fixtureLexicon()
+std::shared_ptr<const Lexicon> fixtureLexicon()
 {
-    return Lexicon::fromSpellings({"kavi", "kAl", "ghar", "pANI"});
+    return std::make_shared<const Lexicon>(Lexicon::fromSpellings({"kavi", "kAl", "ghar", "pANI"}));
+}
+
+// A misspelled word of Latin letters for each number, all different.
+QString unknownWord(int number)
+{
+    QString word = QStringLiteral("zq");
+    do {
+        word += QChar('a' + number % 26);
+        number /= 26;
+    } while (number > 0);
+    return word;
+}
+
+// Lines that all differ, long enough to be checked over many turns of the
+// event loop: "ghar kavI pANI zqa", ... Their misspelled words in order.
+QString longText(int lines, QStringList& misspelled)
+{
+    QString text;
+    for (int line = 0; line < lines; ++line) {
+        text += QStringLiteral("ghar kavI pANI %1\n").arg(unknownWord(line));
+        misspelled << "kavI" << unknownWord(line);
+    }
+    return text;
 }
 
 // The window with `text` typed into it (short Latin-1 text) or pasted (other
@@ -63,6 +94,19 @@ struct TextWindow {
     // The words underlined as misspelled, in order.
     QStringList underlined() const
     {
+        // Lines are drawn as they come into view: scroll through the text.
+        QScrollBar* bar = Text1->verticalScrollBar();
+        for (int top = 0;; top += std::max(1, bar->pageStep())) {
+            bar->setValue(top);
+            const QDeadlineTimer deadline(5000);
+            do
+                QCoreApplication::processEvents();
+            while (window.checking() && !deadline.hasExpired());
+            if (window.checking())
+                return {"still checking"};
+            if (top >= bar->maximum())
+                break;
+        }
         QStringList words;
         for (QTextBlock line = Text1->document()->firstBlock(); line.isValid(); line = line.next())
             for (const QTextLayout::FormatRange& range : line.layout()->formats())
@@ -94,6 +138,11 @@ private slots:
     void underlinesMisspelledWordsOnly();
     void suggestionReplacesTheWord_data();
     void suggestionReplacesTheWord();
+    void editsDuringTheCheckKeepTheRightRanges_data();
+    void editsDuringTheCheckKeepTheRightRanges();
+    void typingIsNotHeldUpByALongCheck();
+    void endingsTableProblemsAreSaid_data();
+    void endingsTableProblemsAreSaid();
     void ignoreAndAddRemoveTheUnderline();
     void copyAsUnicodeWritesRomanWordsInScript();
     void menuItemOpensOneWindow();
@@ -109,15 +158,10 @@ void TestTextWindow::underlinesMisspelledWordsOnly_data()
     QTest::newRow("unknown word") << "ghar zxqv." << QStringList{"zxqv"};
     QTest::newRow("numbers and one letter are not checked") << "12 k ક 3.5" << QStringList{};
     QTest::newRow("several lines") << "kavI\nghar\nકવી" << QStringList{"kavI", "કવી"};
-    // Far more than is checked at once while the text changes: the rest is
-    // checked and drawn in the background.
-    QString longText;
+    // Checked on the worker and drawn over many turns of the event loop.
     QStringList longUnderlined;
-    for (int line = 0; line < 5000; ++line) {
-        longText += QStringLiteral("ghar kavI pANI\n");
-        longUnderlined << "kavI";
-    }
-    QTest::newRow("long paste") << longText + "કવી" << longUnderlined + QStringList{"કવી"};
+    const QString manyLines = longText(5000, longUnderlined);
+    QTest::newRow("long paste") << manyLines + "કવી" << longUnderlined + QStringList{"કવી"};
 }
 
 void TestTextWindow::underlinesMisspelledWordsOnly()
@@ -154,6 +198,11 @@ void TestTextWindow::suggestionReplacesTheWord()
     const QList<QAction*> suggestions = open.menuActions(position, "mnuSuggestion");
     QVERIFY(!suggestions.isEmpty());
     QCOMPARE(suggestions.first()->text(), suggestion);
+    // Drawn in the text's face and size, each line tall enough for it.
+    for (QAction* offered : suggestions) {
+        QCOMPARE(offered->font(), open.Text1->font());
+        QVERIFY(open.menu->actionGeometry(offered).height() >= QFontMetrics(open.Text1->font()).height());
+    }
     suggestions.first()->trigger();
     QCOMPARE(open.Text1->toPlainText(), replaced);
     open.settle();
@@ -161,6 +210,112 @@ void TestTextWindow::suggestionReplacesTheWord()
     // A correct word offers no word actions, only the editing ones.
     QVERIFY(open.menuActions(position, "mnuIgnore").isEmpty());
     QVERIFY(!open.menu->actions().isEmpty());
+}
+
+// The text changes before the check of the pasted text comes back: every
+// result arrives for text that is no longer there, and must not be drawn
+// where it was.
+void TestTextWindow::editsDuringTheCheckKeepTheRightRanges_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QStringList>("underlinedFirst"); // the first line's, after the edit
+    QTest::addColumn<int>("nextPastedLine"); // the pasted line after the first
+    QTest::newRow("a word put before the others") << 0 << 0 << "kavI " << QStringList{"kavI", "kavI", "zqa"} << 1;
+    QTest::newRow("a misspelled word corrected") << 5 << 4 << "kavi" << QStringList{"zqa"} << 1;
+    QTest::newRow("the first line removed") << 0 << 19 << "" << QStringList{"kavI", "zqb"} << 2;
+    QTest::newRow("a line put before") << 0 << 0 << "zxqv\n" << QStringList{"zxqv"} << 0;
+}
+
+void TestTextWindow::editsDuringTheCheckKeepTheRightRanges()
+{
+    QFETCH(int, position);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QFETCH(QStringList, underlinedFirst);
+    QFETCH(int, nextPastedLine);
+    QStringList misspelled;
+    const QString text = longText(3000, misspelled);
+    TextWindow open(QString{});
+    open.Text1->insertPlainText(text);
+    QTextCursor cursor(open.Text1->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+    cursor.insertText(inserted);
+    QVERIFY(open.window.checking());
+    open.settle();
+    // The first line as edited, then the others as pasted.
+    QStringList expected = underlinedFirst;
+    expected += misspelled.mid(2 * nextPastedLine);
+    QCOMPARE(open.underlined(), expected);
+}
+
+// Keys typed while a long paste is being checked are taken at once, and
+// the event loop keeps turning until the check ends.
+void TestTextWindow::typingIsNotHeldUpByALongCheck()
+{
+    QStringList misspelled;
+    const QString text = longText(20000, misspelled);
+    TextWindow open(QString{});
+    open.Text1->insertPlainText(text);
+    bool checkingWhileTyping = false;
+    QTimer::singleShot(0, &open.window, [&] {
+        checkingWhileTyping = open.window.checking();
+        open.Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(open.Text1, QStringLiteral("kavI"));
+    });
+    int turns = 0;
+    QTimer heartbeat;
+    connect(&heartbeat, &QTimer::timeout, [&] { ++turns; });
+    heartbeat.start(0);
+    open.settle();
+    QVERIFY(checkingWhileTyping);
+    QVERIFY2(turns > 10, qPrintable(QString::number(turns)));
+    QVERIFY(open.Text1->toPlainText().endsWith(unknownWord(19999) + QStringLiteral("\nkavI")));
+    QCOMPARE(open.underlined(), misspelled + QStringList{"kavI"});
+}
+
+// A damaged endings table is reported in the error box and leaves a window
+// that edits but does not check; a missing one is said in the status line.
+void TestTextWindow::endingsTableProblemsAreSaid_data()
+{
+    QTest::addColumn<QByteArray>("endings"); // "-": no file
+    QTest::addColumn<QString>("error");      // in the error box; empty: none
+    QTest::addColumn<QString>("status");
+    QTest::newRow("no colon") << QByteArray("x0\n") << "line 1" << "The text is not checked";
+    QTest::newRow("nothing after the colon") << QByteArray("# endings\nkavi:\n") << "line 2"
+                                             << "The text is not checked";
+    QTest::newRow("binary") << QByteArray("\x01\xff:\x02\n", 6) << "line 1" << "The text is not checked";
+    QTest::newRow("missing") << QByteArray("-") << QString() << "endings.txt is missing or empty";
+    QTest::newRow("sound") << QByteArray("i: I\n") << QString() << "No misspelled words";
+}
+
+void TestTextWindow::endingsTableProblemsAreSaid()
+{
+    QFETCH(QByteArray, endings);
+    QFETCH(QString, error);
+    QFETCH(QString, status);
+    FixtureDataSet data;
+    if (endings != "-")
+        data.writeBytes("endings.txt", endings.toStdString());
+    quorle::DiskTextFiles files;
+    quorle::testing::MessageBoxWatch boxes;
+    frmText window(files, quorle::DataSet(data.folder()), {});
+    window.show();
+    if (error.isEmpty()) {
+        QCOMPARE(boxes.texts, QStringList{});
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(error) && boxes.texts[0].contains("endings.txt"),
+                 qPrintable(boxes.texts[0]));
+    }
+    auto* Text1 = control<QPlainTextEdit>(window, "Text1");
+    QTest::keyClicks(Text1, QStringLiteral("kavi"));
+    QTRY_VERIFY(!window.checking());
+    QCOMPARE(Text1->toPlainText(), QStringLiteral("kavi"));
+    const QString shown = control<QLabel>(window, "lblStatus")->text();
+    QVERIFY2(shown.contains(status), qPrintable(shown));
 }
 
 void TestTextWindow::ignoreAndAddRemoveTheUnderline()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The text window's benchmark (bench_text_window) on real Gujarati text that no
+# one here wrote: the Gujarati translations of Debian packages
+# (/usr/share/locale/gu/LC_MESSAGES/*.mo, their message strings through
+# msgunfmt and msgexec), with the full dictionary.
+#
+# Usage: bench/bench_text_window.sh [BUILD_DIR [DICTIONARY_DIR [WORDS]]]
+#   BUILD_DIR       holds bench/bench_text_window (default build)
+#   DICTIONARY_DIR  the full dictionary (default BUILD_DIR/dictionary)
+#   WORDS           words pasted (default 100000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+dictionary=$(realpath "${2:-$build/dictionary}")
+words=${3:-100000}
+for tool in msgunfmt msgexec; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
+done
+[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+[ -x "$build/bench/bench_text_window" ] || { echo "no bench_text_window in $build/bench" >&2; exit 2; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The data set, with the source tree's endings.txt when the dictionary was
+# built without one.
+mkdir "$scratch/data"
+ln -s "$dictionary"/* "$scratch/data/"
+[ -e "$scratch/data/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/data/endings.txt"
+
+for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
+  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
+done > "$scratch/text.txt"
+echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files" \
+  "($(dpkg -S /usr/share/locale/gu/LC_MESSAGES/*.mo 2>/dev/null | cut -d: -f1 | sort -u | tr '\n' ' '))"
+"$build/bench/bench_text_window" "$scratch/data" "$scratch/text.txt" "$words"
