@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -381,7 +382,9 @@ void TestTextWindow::menuItemOpensOneWindow()
 
 // With QUORLE_SCREENSHOT_DIR set, and QUORLE_SCREENSHOT_DATA naming a data
 // set (the full dictionary), saves the window opened from the main window
-// after a paste of the UTF-8 text in QUORLE_SCREENSHOT_TEXT (a file).
+// after a paste of the UTF-8 text in QUORLE_SCREENSHOT_TEXT (a file), and
+// the screen with the word menu of the first underlined word open (on a
+// real X server: xvfb-run).
 void TestTextWindow::screenshot()
 {
     const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
@@ -401,10 +404,28 @@ void TestTextWindow::screenshot()
     QVERIFY(window);
     auto* Text1 = control<QPlainTextEdit>(*window, "Text1");
     Text1->insertPlainText(QString::fromUtf8(textFile.readAll()));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->checking(), 20000);
     Text1->moveCursor(QTextCursor::Start);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->checking(), 20000);
     QTest::qWait(200);
     QVERIFY(window->grab().save(QDir(folder).filePath("text-window.png")));
+
+    // The first underlined word, and its menu below it.
+    int position = -1;
+    const QTextBlock first = Text1->document()->firstBlock();
+    for (QTextBlock line = first; line.isValid() && position < 0; line = line.next())
+        for (const QTextLayout::FormatRange& range : line.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+                position = line.position() + range.start;
+                break;
+            }
+    QVERIFY(position >= 0);
+    QTextCursor cursor(Text1->document());
+    cursor.setPosition(position);
+    std::unique_ptr<QMenu> menu = window->contextMenuAt(position);
+    QVERIFY(!menu->findChildren<QAction*>("mnuSuggestion").isEmpty());
+    menu->popup(Text1->viewport()->mapToGlobal(Text1->cursorRect(cursor).bottomLeft()));
+    QTest::qWait(300);
+    QVERIFY(window->screen()->grabWindow(0).save(QDir(folder).filePath("text-window-menu.png")));
 }
 
 QTEST_MAIN(TestTextWindow)
