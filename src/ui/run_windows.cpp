@@ -98,6 +98,7 @@ int runWindows(int& argc, char** argv, const DataSet& dataSet)
     // Said once, here and below the window, which grows by the bar's height.
     if (const QString fonts = missingGujaratiFontMessage(); !fonts.isEmpty()) {
         std::cerr << fonts.toStdString() << '\n';
+        window.statusBar()->setSizeGripEnabled(false);
         window.statusBar()->showMessage(fonts);
         window.setFixedHeight(window.height() + window.statusBar()->sizeHint().height());
     }

@@ -50,8 +50,8 @@ QString missingGujaratiFontMessage()
     // fallback uses when the faces asked for are missing.
     if (!QFontDatabase::families(QFontDatabase::Gujarati).isEmpty())
         return {};
-    return QStringLiteral("No installed font has Gujarati letters, so Gujarati shows as boxes: "
-                          "install a Gujarati font (Debian: fonts-lohit-gujr).");
+    // Short enough for the main window's status bar.
+    return QStringLiteral("No installed font has Gujarati letters: install fonts-lohit-gujr.");
 }
 
 } // namespace quorle
