@@ -1,4 +1,4 @@
-# Installing Quorle as a desktop program, and its Debian package.
+# Installing Quorle as a desktop program, and its Debian packages.
 #
 # Included by the top CMakeLists.txt after the quorle target and the list of
 # data-set files (QUORLE_DATA_FILES) are defined. Installed layout, relative
@@ -9,7 +9,7 @@
 #   share/icons/hicolor/{scalable,NxN}/apps/   quorle.svg, quorle.png
 #   share/metainfo/example.quorle.Quorle.metainfo.xml
 #   share/man/man1/quorle.1.gz
-#   share/doc/quorle/{copyright,changelog.gz}
+#   share/doc/{quorle,quorle-data,hunspell-gu-quorle}/{copyright,changelog.gz}
 #   share/hunspell/gu_IN.{aff,dic}              the hunspell export (full dictionary)
 # The program finds its data set in ../share/quorle beside its executable.
 #
