@@ -115,7 +115,7 @@ struct Editors {
     std::unique_ptr<QPlainTextEdit> idle;
 
     explicit Editors(const std::shared_ptr<const quorle::Lexicon>& dictionary)
-        : window(std::make_unique<quorle::ui::frmText>(dictionary, std::string())),
+        : window(std::make_unique<quorle::ui::frmText>(dictionary, std::string(), std::string())),
           checked(window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))),
           bare(std::make_unique<QPlainTextEdit>()), idle(std::make_unique<QPlainTextEdit>())
     {

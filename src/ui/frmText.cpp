@@ -1,8 +1,8 @@
 #include "ui/frmText.h"
 
+#include "engine/personal_word_list.h"
 #include "engine/text_words.h"
 #include "engine/transliteration.h"
-#include "platform/output_file.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
@@ -28,9 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -306,22 +303,6 @@ private:
 
 namespace {
 
-// The roman spellings of a personal list file, the command line's format:
-// one a line; blank lines and trailing blanks or carriage returns skipped.
-std::vector<std::string> readPersonalList(const std::string& path)
-{
-    std::vector<std::string> words;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.pop_back();
-        if (!line.empty())
-            words.push_back(line);
-    }
-    return words;
-}
-
 void describe(QWidget* control, const char* name, const char* description)
 {
     control->setAccessibleName(QString::fromLatin1(name));
@@ -343,11 +324,7 @@ std::optional<std::string> romanSpelling(const TextWord& word)
 
 std::string defaultPersonalListPath()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/quorle/personal-words";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/quorle/personal-words";
-    return {};
+    return defaultPersonalWordListPath().value_or(std::string());
 }
 
 namespace {
@@ -374,13 +351,7 @@ std::shared_ptr<const Lexicon> loadDictionary(TextFiles& files, const DataSet& d
 
 frmText::frmText(TextFiles& files, const DataSet& dataSet, std::string personalListPath,
                  QWidget* parent)
-    : frmText(nullptr,
-              // A list inside the data set's folder could overwrite one of
-              // its files: the window then keeps added words for the session.
-              personalListPath.empty() || liesInFolder(personalListPath, dataSet.folder())
-                  ? std::string()
-                  : std::move(personalListPath),
-              parent)
+    : frmText(nullptr, personalListPath, dataSet.folder(), parent)
 {
     QString failure;
     dictionary_ = loadDictionary(files, dataSet, failure);
@@ -395,24 +366,37 @@ frmText::frmText(TextFiles& files, const DataSet& dataSet, std::string personalL
     startChecking();
 }
 
-frmText::frmText(std::shared_ptr<const Lexicon> dictionary, std::string personalListPath, QWidget* parent)
-    : QWidget(parent, Qt::Window), dictionary_(std::move(dictionary)),
-      personalListPath_(std::move(personalListPath))
+frmText::frmText(std::shared_ptr<const Lexicon> dictionary, const std::string& personalListPath,
+                 const std::string& dataFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), dictionary_(std::move(dictionary))
 {
     setObjectName(QStringLiteral("frmText"));
     setWindowTitle(QStringLiteral("Check text"));
     createControls();
     resize(640, 420);
+    if (!personalListPath.empty())
+        openPersonalList(personalListPath, dataFolder);
+    // Else the data set's constructor reads the dictionary first.
     if (dictionary_)
         startChecking();
+}
+
+void frmText::openPersonalList(const std::string& path, const std::string& dataFolder)
+{
+    try {
+        personalList_ = std::make_unique<PersonalWordList>(path, dataFolder);
+    } catch (const RunTimeError& error) {
+        QMessageBox::warning(this, QStringLiteral("Personal list"),
+                             QStringLiteral("%1\nWords added last this session.").arg(QString::fromStdString(error.what())));
+    }
 }
 
 frmText::~frmText() = default;
 
 void frmText::startChecking()
 {
-    if (!personalListPath_.empty())
-        acceptedWords_ = readPersonalList(personalListPath_);
+    if (personalList_)
+        acceptedWords_.assign(personalList_->words().begin(), personalList_->words().end());
     checker_ = new TextChecker(checkRules(), this);
     highlighter_ = new MisspellingHighlighter(*Text1, *checker_);
     highlighter_->progressed = [this] { showProgress(); };
@@ -554,36 +538,22 @@ void frmText::Text1_ContextMenu(const QPoint& at)
 
 void frmText::addToPersonalList(const std::string& roman)
 {
+    if (const std::optional<std::string> refusal = PersonalWordList::refusalOf(roman)) {
+        QMessageBox::warning(this, QStringLiteral("Personal list"), QString::fromStdString(*refusal));
+        return;
+    }
     if (std::find(acceptedWords_.begin(), acceptedWords_.end(), roman) == acceptedWords_.end()) {
         acceptedWords_.push_back(roman);
         checker_->setRules(checkRules());
         highlighter_->checkAgain();
     }
-    if (personalListPath_.empty())
+    if (!personalList_ || !personalList_->add(roman))
         return;
     try {
-        // Read again and written whole: a word another program added in the
-        // meantime stays, and a failed write leaves the old list as it was.
-        std::vector<std::string> words = readPersonalList(personalListPath_);
-        if (std::find(words.begin(), words.end(), roman) != words.end())
-            return;
-        words.push_back(roman);
-        const std::filesystem::path folder = std::filesystem::path(personalListPath_).parent_path();
-        std::error_code error;
-        if (!folder.empty())
-            std::filesystem::create_directories(folder, error);
-        if (error)
-            throw RunTimeError("Cannot create the folder " + folder.string() + " (" +
-                                   error.message() + ")",
-                               personalListPath_);
-        AtomicOutputFile out(personalListPath_);
-        for (const std::string& word : words)
-            out.write(word + "\n");
-        out.commit();
+        personalList_->save();
     } catch (const RunTimeError& error) {
         // The word stays accepted for this session; the program goes on.
-        QMessageBox::warning(this, QStringLiteral("Personal list"),
-                             QString::fromStdString(error.what()));
+        QMessageBox::warning(this, QStringLiteral("Personal list"), QString::fromStdString(error.what()));
     }
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace quorle {
 class DataSet;
+class PersonalWordList;
 class TextFiles;
 } // namespace quorle
 
@@ -33,18 +34,19 @@ class frmText : public QWidget {
 
 public:
     // Checks against the dictionary of `dataSet`, read once per process and
-    // shared (sharedDictionary), and the words of the personal list at
-    // `personalListPath` (nothing when empty or when the file does not exist
-    // yet); "Add to personal list" adds to that file, which has the format
-    // of the command line's list. A path inside the data set's folder is not
-    // used: added words then last the session. A dictionary that cannot be
-    // read is reported in the error box; the window then only edits, and
-    // its status line says why.
+    // shared (sharedDictionary), and the words of the personal word list at
+    // `personalListPath` (PersonalWordList; none when the path is empty);
+    // "Add to personal list" adds to it. A list that cannot be read (or lies
+    // in the data set's folder) is said in a message box, and added words
+    // then last the session. A dictionary that cannot be read is reported
+    // in the error box; the window then only edits, and its status line
+    // says why.
     frmText(TextFiles& files, const DataSet& dataSet, std::string personalListPath,
             QWidget* parent = nullptr);
-    // A window over a dictionary read elsewhere.
-    frmText(std::shared_ptr<const Lexicon> dictionary, std::string personalListPath,
-            QWidget* parent = nullptr);
+    // A window over a dictionary read elsewhere, from the data set in
+    // `dataFolder` (where the personal list must not lie).
+    frmText(std::shared_ptr<const Lexicon> dictionary, const std::string& personalListPath,
+            const std::string& dataFolder, QWidget* parent = nullptr);
     ~frmText() override;
 
     // The right-click menu for the word at `position` (in characters from the
@@ -63,6 +65,8 @@ private slots:
     void cmdCopyAsUnicode_Click();
 
 private:
+    // The personal list, or none (with a message box) when it cannot be read.
+    void openPersonalList(const std::string& path, const std::string& dataFolder);
     void createControls();
     void startChecking();
     // The dictionary and the words the user accepted.
@@ -78,15 +82,14 @@ private:
 
     std::shared_ptr<const Lexicon> dictionary_; // null when it could not be read
     std::vector<std::string> acceptedWords_;    // the personal list and "Add", roman spellings
-    std::string personalListPath_;
+    std::unique_ptr<PersonalWordList> personalList_; // none: added words last the session
     QString notice_;                            // said in the status line
     TextChecker* checker_ = nullptr;            // a child of the window
     MisspellingHighlighter* highlighter_ = nullptr; // owned by Text1's document
 };
 
-// The personal word list of the user, the one the command line uses:
-// $XDG_DATA_HOME/quorle/personal-words (when absolute), or
-// ~/.local/share/quorle/personal-words; empty when neither is known.
+// The personal word list of the user, the one the command line uses
+// (defaultPersonalWordListPath); empty when none is known.
 std::string defaultPersonalListPath();
 
 } // namespace quorle::ui

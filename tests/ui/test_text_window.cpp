@@ -75,7 +75,7 @@ QString longText(int lines, QStringList& misspelled)
 // text), once the check has ended.
 struct TextWindow {
     explicit TextWindow(const QString& text, const QString& personalList = {})
-        : window(fixtureLexicon(), personalList.toStdString()),
+        : window(fixtureLexicon(), personalList.toStdString(), dataFolder.path().toStdString()),
           Text1(control<QPlainTextEdit>(window, "Text1"))
     {
         window.show();
@@ -124,6 +124,7 @@ struct TextWindow {
         return menu->findChildren<QAction*>(QString::fromLatin1(name));
     }
 
+    QTemporaryDir dataFolder; // where the lexicon would come from
     frmText window;
     QPlainTextEdit* Text1;
     std::unique_ptr<QMenu> menu;
@@ -336,6 +337,7 @@ void TestTextWindow::ignoreAndAddRemoveTheUnderline()
     // made; a window opened later reads it.
     QTemporaryDir home;
     const QString list = home.filePath(QStringLiteral("quorle/personal-words"));
+    quorle::testing::MessageBoxWatch boxes;
     {
         TextWindow open(text, list);
         open.menuActions(text.indexOf(QStringLiteral("કવી")), "mnuAdd").value(0)->trigger();
@@ -348,6 +350,7 @@ void TestTextWindow::ignoreAndAddRemoveTheUnderline()
     QFile saved(list);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("kavI\nzxqv\n"));
+    QCOMPARE(boxes.texts, QStringList{});
     TextWindow later(text, list);
     QCOMPARE(later.underlined(), QStringList{});
 }
