@@ -6,6 +6,7 @@
 
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
+#include "startup/page_record.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,15 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kTableFiles[] = {kKeyFileName, kWordFormatFileName, kHelpFileName,
                                             kGlyphMapFileName, kEndingsFileName};
-
-void appendPadded(std::string& line, std::string_view text, std::size_t width)
-{
-    line += text;
-    line.append(width - text.size(), ' ');
-}
 
 // Every file a build writes into a data set's folder.
 const std::vector<std::string>& dataSetFileNames()
@@ -129,21 +123,12 @@ void moveIntoPlace(TemporaryFolder& built, const fs::path& target)
 
 std::string pageFileText(const std::vector<Record>& records)
 {
-    constexpr std::size_t kLineLength = 3 * kFieldWidth + kCodeWidth + kCrLf.size();
+    constexpr std::size_t kLineLength = 3 * kRecordFieldWidth + kRecordCodeWidth + kRecordLineEnd.size();
     std::string text;
     text.reserve((records.size() + 1) * kLineLength);
-    appendPadded(text, "key", kFieldWidth);
-    appendPadded(text, "spelling", kFieldWidth);
-    appendPadded(text, "gujarati", kFieldWidth);
-    appendPadded(text, "code", kCodeWidth);
-    text += kCrLf;
-    for (const Record& record : records) {
-        appendPadded(text, record.key, kFieldWidth);
-        appendPadded(text, record.spelling, kFieldWidth);
-        appendPadded(text, record.bytes, kFieldWidth);
-        appendPadded(text, record.code, kCodeWidth);
-        text += kCrLf;
-    }
+    appendHeaderLine(text);
+    for (const Record& record : records)
+        appendRecordLine(text, record.key, record.spelling, record.bytes, record.code);
     return text;
 }
 

@@ -2,9 +2,10 @@
 
 #include "builder/parallel.h"
 
-#include "engine/keys.h"
 #include "engine/letter_order.h"
+#include "engine/roman_scheme.h"
 #include "engine/transliteration.h"
+#include "startup/page_record.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,18 +16,10 @@ namespace quorle::builder {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
-bool fitsField(std::string_view text)
-{
-    return text.size() <= static_cast<std::size_t>(kFieldWidth) &&
-           text.find_first_of(kCrLf) == std::string_view::npos;
-}
-
 // The ranks of a key's whole 20-column field, as the page sorter compares it.
 LetterRanks keyRanks(const std::string& key)
 {
-    std::array<char, kFieldWidth> field;
+    std::array<char, kRecordFieldWidth> field;
     field.fill(' ');
     std::copy(key.begin(), key.end(), field.begin());
     return letterRanks(std::string_view(field.data(), field.size()));
@@ -77,16 +70,16 @@ struct Converted {
 Converted convert(std::string spelling, std::string_view gujarati, std::string_view code, const GlyphMap& glyphs)
 {
     Converted result;
-    std::string key = lookupKey(spelling);
+    std::string key = scheme::lookupKey(spelling);
     const auto letter = key.empty() ? std::nullopt : pageLetterOf(key.front());
     std::optional<std::string> bytes;
-    if (!fitsField(key) || !fitsField(spelling))
+    if (!fitsRecordField(key) || !fitsRecordField(spelling))
         result.skip = SkipReason::TooLong;
     else if (!letter)
         result.skip = SkipReason::NoPageFile;
     else if (!(bytes = glyphs.encode(gujarati)))
         result.skip = SkipReason::NoGlyph;
-    else if (!fitsField(*bytes))
+    else if (!fitsRecordField(*bytes))
         result.skip = SkipReason::TooLong;
     else {
         result.page = kPageLetters.find(*letter);

@@ -7,6 +7,7 @@
 #include "engine/lexicon.h"
 #include "startup/glyph_map.h"
 #include "startup/data_set.h"
+#include "startup/page_record.h"
 
 #include <array>
 #include <cstddef>
@@ -16,13 +17,12 @@
 
 namespace quorle::builder {
 
-inline constexpr int kFieldWidth = 20;
 inline constexpr std::string_view kNoCode = "------";
 inline constexpr std::size_t kPageCount = kPageLetters.size();
 
 enum class SkipReason {
     OutsideScheme, // the transliteration refuses the word
-    TooLong,       // key, spelling or bytes do not fit a 20-column field
+    TooLong,       // key, spelling or bytes do not fit a record field
     NoPageFile,    // the key starts with a character that names no page file
     NoGlyph,       // gopika.map has no bytes for one of its characters
     // Supplementary lists only: another spelling of a word of the main lists

@@ -2,6 +2,7 @@
 
 #include "builder/build_error.h"
 #include "platform/text_files.h"
+#include "startup/page_record.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -232,7 +233,7 @@ std::vector<CuratedWord> readCurated(const std::string& path)
         const std::size_t tab = line.find('\t');
         const std::string_view spelling = line.substr(0, tab);
         const std::string_view code = tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
-        if (spelling.empty() || code.size() != static_cast<std::size_t>(kCodeWidth) ||
+        if (spelling.empty() || code.size() != static_cast<std::size_t>(kRecordCodeWidth) ||
             spelling.find(' ') != std::string_view::npos)
             throw BuildError(where + "expected a spelling, a tab and a six-character code");
         const auto [earlier, added] = lineOf.emplace(std::string(spelling), number);

@@ -15,8 +15,6 @@ namespace quorle::builder {
 // A longer line holds no word that fits a record; it is skipped unread.
 inline constexpr std::size_t kLongestLine = 4096;
 
-inline constexpr int kCodeWidth = 6;
-
 struct CuratedWord {
     std::string spelling;
     std::string code;

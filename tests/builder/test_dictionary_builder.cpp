@@ -5,11 +5,12 @@
 #include "builder_test_support.h"
 
 #include "startup/glyph_map.h"
-#include "engine/keys.h"
 #include "engine/letter_order.h"
+#include "engine/roman_scheme.h"
 #include "engine/transliteration.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
+#include "startup/page_record.h"
 
 #include <gtest/gtest.h>
 
@@ -107,17 +108,18 @@ TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
             const std::string& record = lines[n];
             SCOPED_TRACE(record);
             ASSERT_EQ(record.size(), 66u);
-            const std::string key(trimTrailingBlanks(field(record, 1, 20)));
-            const std::string spelling(trimTrailingBlanks(field(record, 21, 20)));
-            const std::string bytes(trimTrailingBlanks(field(record, 41, 20)));
-            EXPECT_EQ(key, lookupKey(spelling));
+            const PageRecord fields = cutRecord(record);
+            const std::string key(trimTrailingBlanks(fields.key));
+            const std::string spelling(trimTrailingBlanks(fields.spelling));
+            const std::string bytes(trimTrailingBlanks(fields.gujarati));
+            EXPECT_EQ(key, scheme::lookupKey(spelling));
             EXPECT_EQ(pageFileNameFor(key), page);
             const translit::Result gujarati = translit::toGujarati(spelling);
             EXPECT_TRUE(gujarati.ok()) << gujarati.refusal;
             EXPECT_EQ(glyphs.decode(bytes), gujarati.text);
-            EXPECT_TRUE(codeOf.emplace(spelling, std::string(field(record, 61, 6))).second) << "spelling twice";
+            EXPECT_TRUE(codeOf.emplace(spelling, std::string(fields.code)).second) << "spelling twice";
             if (n > 1) {
-                EXPECT_LE(compareRanks(letterRanks(field(lines[n - 1], 1, 20)), letterRanks(field(record, 1, 20))), 0)
+                EXPECT_LE(compareRanks(letterRanks(cutRecord(lines[n - 1]).key), letterRanks(fields.key)), 0)
                     << "after " << lines[n - 1];
             }
             ++records;
@@ -138,7 +140,7 @@ std::set<std::string> spellingsIn(const fs::path& folder)
     for (char letter : kPageLetters) {
         const std::vector<std::string> lines = crLfLines(readFile(folder / pageFileName(std::string_view(&letter, 1))));
         for (std::size_t n = 1; n < lines.size(); ++n)
-            spellings.insert(std::string(trimTrailingBlanks(field(lines[n], 21, 20))));
+            spellings.insert(std::string(trimTrailingBlanks(cutRecord(lines[n]).spelling)));
     }
     return spellings;
 }
