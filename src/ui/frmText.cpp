@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QSet>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -229,10 +231,12 @@ private:
     // ignore changed, since they were drawn.
     void paintInView()
     {
-        const QRect view = editor_.viewport()->rect();
-        QTextBlock line = editor_.cursorForPosition(view.topLeft()).block();
-        const QTextBlock last = editor_.cursorForPosition(view.bottomRight()).block();
-        for (; line.isValid(); line = line.next()) {
+        // The scroll bar counts lines of the layout from the top; a hit test
+        // would lay out and measure a line of thousands of characters.
+        QTextBlock line = document()->findBlockByLineNumber(editor_.verticalScrollBar()->value());
+        const int linesInView = editor_.viewport()->height() / QFontMetrics(editor_.font()).lineSpacing() + 1;
+        for (int lines = 0; line.isValid() && lines <= linesInView; line = line.next()) {
+            lines += std::max(1, line.lineCount());
             const auto* state = static_cast<const LineState*>(line.userData());
             const bool drawn = state ? !state->waiting && state->round == round_ : false;
             if (!drawn) {
@@ -241,13 +245,24 @@ private:
                 if (found != checked_.cend() && (state || !found.value()->empty()))
                     rehighlightBlock(line);
             }
-            if (line == last)
-                break;
         }
         if (countedLines_ >= 0 && waiting_.isEmpty() && !counter_.isActive())
             counter_.start();
         if (progressed)
             progressed();
+    }
+
+    // Every text a line had while typing stays among the answers: when they
+    // far outnumber the lines, only those of the lines now are kept.
+    void forgetOldLines()
+    {
+        if (checked_.size() < 2 * document()->blockCount() + 1000)
+            return;
+        decltype(checked_) current;
+        for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next())
+            if (const auto found = checked_.constFind(line.text()); found != checked_.cend())
+                current.insert(found.key(), found.value());
+        checked_.swap(current);
     }
 
     void recount()
@@ -274,6 +289,7 @@ private:
         }
         count_ = countSoFar_;
         countedLines_ = -1;
+        forgetOldLines();
         if (progressed)
             progressed();
     }
