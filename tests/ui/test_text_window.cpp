@@ -90,7 +90,8 @@ struct TextWindow {
         settle();
     }
 
-    void settle() const { QTRY_VERIFY(!window.checking()); }
+    // Generous: the sanitizer build is many times slower.
+    void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!window.checking(), 60000); }
 
     // The words underlined as misspelled, in order.
     QStringList underlined() const
@@ -353,6 +354,17 @@ void TestTextWindow::ignoreAndAddRemoveTheUnderline()
     QCOMPARE(boxes.texts, QStringList{});
     TextWindow later(text, list);
     QCOMPARE(later.underlined(), QStringList{});
+
+    // A list that cannot be read (here a folder) is said, and Add then
+    // accepts the word for the session.
+    {
+        TextWindow unreadable(text, home.path());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(home.path()), qPrintable(boxes.texts[0]));
+        unreadable.menuActions(0, "mnuAdd").value(0)->trigger();
+        unreadable.settle();
+        QCOMPARE(unreadable.underlined(), QStringList{"zxqv"});
+    }
 }
 
 void TestTextWindow::copyAsUnicodeWritesRomanWordsInScript()
