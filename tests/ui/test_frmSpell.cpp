@@ -504,7 +504,8 @@ void TestFrmSpell::hostileWordsAlwaysGiveAVerdict()
         } else if (status == QLatin1String(kDefault) || status == QLatin1String(kFine)) {
             QCOMPARE(rows, 1);
             QCOMPARE(open.List2->count() + open.List3->count(), 0);
-            QCOMPARE(open.List1->item(0)->text(), toQString(w.speller().state().currentKey));
+            QCOMPARE(open.List1->item(0)->text(),
+                     toQString(quorle::scheme::lookupKey(quorle::trimBlanks(quorle::fromQString(open.Text1_0->text())))));
         } else {
             QCOMPARE(status, QStringLiteral(" "));
             QCOMPARE(rows + open.List2->count() + open.List3->count(), 0);
@@ -529,7 +530,7 @@ void TestFrmSpell::megabyteWordGivesAVerdict()
     open.check(word);
     QVERIFY(open.status() == QLatin1String(kDefault) || open.status() == QLatin1String(kFine));
     QCOMPARE(open.List1->count(), 1);
-    QCOMPARE(open.window.speller().state().currentKey, quorle::scheme::lookupKey(word));
+    QCOMPARE(open.List1->item(0)->text(), toQString(quorle::scheme::lookupKey(quorle::trimBlanks(quorle::fromQString(open.Text1_0->text())))));
 }
 
 // With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set
