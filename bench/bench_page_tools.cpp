@@ -3,7 +3,6 @@
 // blocks and counts line feeds with memchr: the least any line count of
 // these files has to do.
 #include "engine/page_tools.h"
-#include "platform/controls.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 
