@@ -126,7 +126,7 @@ void MisspelledList::scan(std::string_view line, std::ostream& out)
     }
 }
 
-PipeSession::PipeSession(Lexicon& lexicon, PersonalWords* personal, bool romanLatin,
+PipeSession::PipeSession(Lexicon& lexicon, PersonalWordList* personal, bool romanLatin,
                          std::ostream& out, std::ostream& err)
     : lexicon_(lexicon), personal_(personal), romanLatin_(romanLatin), out_(out), err_(err)
 {
@@ -157,6 +157,11 @@ void PipeSession::handle(std::string_view line)
         const std::string roman = romanOf(rest);
         if (roman.empty()) {
             err_ << "quorle: no roman spelling for " << rest << '\n';
+            return;
+        }
+        // Control characters or broken UTF-8 would come back as suggestions.
+        if (const auto refusal = PersonalWordList::refusalOf(roman)) {
+            err_ << "quorle: word not accepted: " << *refusal << '\n';
             return;
         }
         lexicon_.add(roman);
@@ -284,11 +289,11 @@ int runSpell(const Options& options, const DataSet& dataSet, std::string_view ve
     try {
         DiskTextFiles files;
         Lexicon lexicon = Lexicon::load(files, dataSet);
-        std::unique_ptr<PersonalWords> personal;
+        std::unique_ptr<PersonalWordList> personal;
         const std::optional<std::string> personalPath =
-            options.personalWords ? options.personalWords : defaultPersonalWordsPath();
+            options.personalWords ? options.personalWords : defaultPersonalWordListPath();
         if (personalPath) {
-            personal = std::make_unique<PersonalWords>(*personalPath, dataSet.folder());
+            personal = std::make_unique<PersonalWordList>(*personalPath, dataSet.folder());
             for (const std::string& word : personal->words())
                 lexicon.add(word);
         }

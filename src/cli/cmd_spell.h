@@ -3,8 +3,8 @@
 // misspelled words of files or standard input, `-a` speaks the ispell pipe
 // protocol that editors (Emacs's ispell and flyspell among them) drive.
 #include "cli/cli.h"
-#include "cli/personal_words.h"
 #include "engine/lexicon.h"
+#include "engine/personal_word_list.h"
 
 #include <iosfwd>
 #include <string>
@@ -46,7 +46,7 @@ private:
 class PipeSession {
 public:
     // `personal` may be null (no list to add to or save).
-    PipeSession(Lexicon& lexicon, PersonalWords* personal, bool romanLatin, std::ostream& out,
+    PipeSession(Lexicon& lexicon, PersonalWordList* personal, bool romanLatin, std::ostream& out,
                 std::ostream& err);
     // Handles one line without its line end: a command or a text line.
     void handle(std::string_view line);
@@ -58,7 +58,7 @@ private:
     std::string romanOf(std::string_view word) const;
 
     Lexicon& lexicon_;
-    PersonalWords* personal_;
+    PersonalWordList* personal_;
     bool romanLatin_;
     bool terse_ = false;
     std::ostream& out_;

@@ -9,12 +9,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace quorle {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
+
+// ".NAME.XXXXXX" beside the target; mkstemp fills in the six characters.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+std::string temporaryPattern(const std::string& target)
+{
+    const std::filesystem::path path(target);
+    return (path.parent_path() / ("." + path.filename().string() + std::string(kTemporarySuffix))).string();
+}
 
 mode_t currentUmask()
 {
@@ -40,8 +49,7 @@ AtomicOutputFile::AtomicOutputFile(std::string targetPath) : target_(std::move(t
         return;
     }
 
-    const std::filesystem::path target(target_);
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = temporaryPattern(target_);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = UniqueFd(::mkostemp(name.data(), O_CLOEXEC));
@@ -117,6 +125,21 @@ void AtomicOutputFile::commit()
         temporary_.clear();
     }
     committed_ = true;
+}
+
+void removeTemporaryFilesOf(const std::string& targetPath)
+{
+    const std::filesystem::path pattern(temporaryPattern(targetPath));
+    const std::string patternName = pattern.filename().string();
+    const std::string prefix = patternName.substr(0, patternName.size() - kTemporarySuffix.size() + 1);
+    std::error_code error;
+    const std::filesystem::path folder = pattern.parent_path().empty() ? "." : pattern.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == patternName.size() && name.starts_with(prefix) &&
+            entry.is_regular_file(error) && !entry.is_symlink(error))
+            ::unlink(entry.path().c_str());
+    }
 }
 
 namespace {

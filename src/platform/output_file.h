@@ -41,6 +41,11 @@ private:
     bool committed_ = false;
 };
 
+// Removes the temporary files that AtomicOutputFile objects for `targetPath`
+// left behind when their process was killed. Only for a caller that knows no
+// other writer of that target is at work (it holds the target's lock).
+void removeTemporaryFilesOf(const std::string& targetPath);
+
 // True when `target` is `folder` or lies inside it, after resolving links and
 // "..": also for a target that does not exist yet.
 bool liesInFolder(const std::string& target, const std::string& folder);

@@ -54,8 +54,9 @@ std::string fileTypeName(mode_t mode)
     throw RunTimeError(reason, path);
 }
 
-// Opens without blocking (a FIFO with no writer would wait forever) and
-// accepts only a regular file.
+
+} // namespace
+
 UniqueFd openRegularFile(const std::string& path)
 {
     if (path.empty())
@@ -76,8 +77,6 @@ UniqueFd openRegularFile(const std::string& path)
         throwUnreadable("Is not a regular file (" + fileTypeName(status.st_mode) + ")", path);
     return fd;
 }
-
-} // namespace
 
 int DiskTextFiles::freeFile() const
 {

@@ -108,6 +108,11 @@ private:
     std::vector<Buffer> spareBuffers_;
 };
 
+// Opens `path` for reading without blocking (a FIFO with no writer would
+// wait forever) and accepts only a regular file; throws RunTimeError
+// ("File not found", "Is not a regular file (FIFO)", the system's reason).
+UniqueFd openRegularFile(const std::string& path);
+
 // One file opened under a free number for the life of the object.
 class SequentialFile {
 public:

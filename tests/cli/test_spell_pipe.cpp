@@ -2,7 +2,6 @@
 // the ispell pipe protocol, and the personal word list.
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
-#include "cli/personal_words.h"
 #include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +148,15 @@ TEST_F(SpellPipe, PersonalListNeverLiesInTheDataFolder)
     EXPECT_FALSE(std::filesystem::exists(data.path("personal-words")));
 }
 
+TEST_F(SpellPipe, RefusesListWordsWithControlCharactersOrBrokenUtf8)
+{
+    const SpellRun run = runSpell(data, {"-a", "--roman", "-p", personalPath()},
+                                  "*ka\x01vi\n@ka\xFFvi\n#\nka\x01vi\n");
+    EXPECT_EQ(run.err, "quorle: word not accepted: the word holds a control character (U+0001)\n"
+                       "quorle: word not accepted: the word is not valid UTF-8 (byte 3)\n");
+    EXPECT_FALSE(std::filesystem::exists(personal)) << "nothing was added, nothing saved";
+}
+
 TEST(SpellOptions, AcceptsWhatEditorsPassAndRefusesTheRest)
 {
     const cli::Options emacs = cli::parseOptions(
@@ -168,59 +176,6 @@ TEST(SpellOptions, AcceptsWhatEditorsPassAndRefusesTheRest)
           {"-a", "-d"}, {"-a", "-p"}}) {
         EXPECT_THROW(cli::parseOptions(refused), cli::UsageError) << refused.back();
     }
-}
-
-TEST(PersonalWordsPath, FollowsTheXdgDataHome)
-{
-    const auto saved = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
-    const auto dataHome = saved("XDG_DATA_HOME");
-    const auto home = saved("HOME");
-    struct Case {
-        const char* dataHome; // nullptr: unset
-        const char* home;
-        std::optional<std::string> expected;
-    };
-    const std::vector<Case> cases = {
-        {"/x/data", "/home/u", "/x/data/quorle/personal-words"},
-        {nullptr, "/home/u", "/home/u/.local/share/quorle/personal-words"},
-        {"relative", "/home/u", "/home/u/.local/share/quorle/personal-words"},
-        {nullptr, nullptr, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        restore("XDG_DATA_HOME", c.dataHome ? std::optional<std::string>(c.dataHome) : std::nullopt);
-        restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
-        EXPECT_EQ(cli::defaultPersonalWordsPath(), c.expected) << (c.dataHome ? c.dataHome : "unset");
-    }
-    restore("XDG_DATA_HOME", dataHome);
-    restore("HOME", home);
-}
-
-TEST(PersonalWords, SaveCreatesTheFolderAndWritesEachWordOnce)
-{
-    FixtureDataSet data;
-    const std::filesystem::path folder =
-        std::filesystem::path(data.folder()).parent_path() / (std::filesystem::path(data.folder()).filename().string() + "-xdg");
-    const std::string path = (folder / "quorle" / "personal-words").string();
-    {
-        cli::PersonalWords words(path, data.folder());
-        EXPECT_TRUE(words.add("kamaL"));
-        EXPECT_FALSE(words.add("kamaL"));
-        EXPECT_TRUE(words.add("kavI"));
-        words.save();
-    }
-    cli::PersonalWords reread(path, data.folder());
-    EXPECT_EQ(reread.words(), (std::vector<std::string>{"kamaL", "kavI"}));
-    EXPECT_FALSE(reread.modified());
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
