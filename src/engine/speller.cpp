@@ -39,10 +39,11 @@ std::vector<ResultRow> findRecords(TextFiles& files, const std::string& pagePath
 {
     std::vector<ResultRow> rows;
     PageReader page(files, pagePath);
-    PageRecord record;
-    while (page.nextRecord(record)) {
-        if (!keyFieldEquals(record.key, key))
+    std::string_view line;
+    while (page.nextLine(line)) {
+        if (!keyFieldEquals(recordKey(line), key))
             continue;
+        const PageRecord record = cutRecord(line);
         rows.push_back({std::string(trimTrailingBlanks(record.spelling)),
                         std::string(trimTrailingBlanks(record.gujarati)),
                         composeLabel(record.code)});
