@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
 
+#include "engine/roman_scheme.h"
 #include "engine/transliteration.h"
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
@@ -27,7 +28,7 @@ HeadlessToolkit& reportingTo(HeadlessToolkit& toolkit, Context& context)
 Context::Context(DataSet data, bool rawBytes, std::ostream& out, std::ostream& err)
     : dataSet(std::move(data)), raw(rawBytes), out_(out), err_(err),
       startup(runStartup(files, reportingTo(toolkit, *this), dataSet)),
-      speller(files, dataSet, startup)
+      speller(files, dataSet)
 {
 }
 
@@ -64,7 +65,7 @@ std::string Context::word(const std::string& argument) const
 {
     if (raw || !translit::holdsGujarati(argument))
         return text(argument);
-    const translit::Result roman = translit::toRoman(argument);
+    const translit::Result roman = scheme::romanSpellingOf(argument);
     if (!roman.ok())
         throw UsageError{"word in Gujarati script: " + roman.refusal};
     return roman.text;

@@ -2,7 +2,6 @@
 // The command-line front: the same start-up and engine as the windows, with
 // the controls kept in memory and results written as tab-separated lines.
 #include "engine/speller.h"
-#include "platform/controls.h"
 #include "startup/startup.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
@@ -65,9 +64,6 @@ public:
     HeadlessToolkit toolkit;
     const StartupResult startup;
     Speller speller;
-    // The main window's list and word box, which the sorter works on.
-    MemoryListBox List1;
-    MemoryTextBox Text1_0{" "};
 };
 
 using CommandFunction = int (*)(Context& context, const std::vector<std::string>& args);
