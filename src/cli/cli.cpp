@@ -256,10 +256,14 @@ int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out
     }
     try {
         Context context(dataSet, options.raw, out, err);
+        for (const std::string& notice : context.startup.notices)
+            context.error("quorle: " + notice);
         if (options.gujarati && !context.startup.glyphMap)
             throw UsageError{"--gujarati needs the data set's byte table " +
                              std::string(kGlyphMapFileName) + ", which " + dataSet.folder() +
-                             " does not hold"};
+                             (std::filesystem::exists(dataSet.path(kGlyphMapFileName))
+                                  ? " holds without entries"
+                                  : " does not hold")};
         context.gujarati = options.gujarati;
         const std::vector<std::string> args(options.command.begin() + 1, options.command.end());
         const int status = command->run(context, args);

@@ -289,6 +289,8 @@ int runSpell(const Options& options, const DataSet& dataSet, std::string_view ve
     try {
         DiskTextFiles files;
         Lexicon lexicon = Lexicon::load(files, dataSet);
+        for (const std::string& notice : lexicon.notices())
+            err << "quorle: " << notice << '\n';
         std::unique_ptr<PersonalWordList> personal;
         const std::optional<std::string> personalPath =
             options.personalWords ? options.personalWords : defaultPersonalWordListPath();

@@ -36,6 +36,23 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// Bytes of a damaged table shown in a message: control characters and
+// bytes past ASCII as \xHH, so that the message stays one readable line.
+std::string printable(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+            continue;
+        }
+        constexpr std::string_view kHex = "0123456789ABCDEF";
+        shown.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
+    }
+    return shown;
+}
+
 bool isConsonant(char c)
 {
     return c != '^' && c != ':' && c != '~' && kVowelLetters.find(c) == std::string_view::npos;
@@ -221,7 +238,7 @@ std::vector<EndingRule> parseEndings(std::string_view text)
         line = trimmed(line.substr(0, line.find('#')));
         if (line.empty())
             continue;
-        const auto where = "endings, line " + std::to_string(lineNumber) + ": ";
+        const auto where = "Line " + std::to_string(lineNumber) + ": ";
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             throw std::invalid_argument(where + "no colon after the letters to strip");
@@ -230,8 +247,7 @@ std::vector<EndingRule> parseEndings(std::string_view text)
                 return std::string();
             const std::string_view letters = item.starts_with('+') ? item.substr(1) : item;
             if (letters.empty() || letters.find_first_not_of(kRomanCharacters) != std::string_view::npos)
-                throw std::invalid_argument(where + "\"" + std::string(item) +
-                                            "\" is outside the roman scheme");
+                throw std::invalid_argument(where + "\"" + printable(item) + "\" is outside the roman scheme");
             return std::string(item);
         };
         EndingRule rule;
@@ -267,6 +283,7 @@ struct Lexicon::Data {
         bool direct; // the ending joins a final consonant through the virama
     };
 
+    std::vector<std::string> notices;
     std::string arena;              // spellings and keys of the page files, back to back
     std::deque<std::string> added;  // words added later; a deque keeps them in place
     std::vector<Entry> entries;
@@ -489,12 +506,24 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
         data.addEntry(arena.substr(span.spelling, span.spellingLength), arena.substr(span.key, span.keyLength));
 
     const std::string endingsPath = dataSet.path(kEndingsFileName);
-    if (fileExists(files, endingsPath) != 0) {
+    const std::string endingsName(kEndingsFileName);
+    if (const std::string reason = unreadableReason(files, endingsPath); reason == "File not found") {
+        data.notices.push_back(endingsName + " is missing: no word is accepted as a stem with an ending");
+    } else if (!reason.empty()) {
+        throw RunTimeError(reason, endingsPath);
+    } else {
         std::string text;
         SequentialFile file(files, endingsPath);
-        while (!file.atEnd())
-            text.append(file.readLineView()).push_back('\n');
-        data.setEndings(parseEndings(text));
+        std::string_view line;
+        while (file.nextLine(line))
+            text.append(line).push_back('\n');
+        try {
+            data.setEndings(parseEndings(text));
+        } catch (const std::invalid_argument& error) {
+            throw RunTimeError(error.what(), endingsPath);
+        }
+        if (data.endings.empty())
+            data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
     }
     return lexicon;
 }
@@ -639,5 +668,7 @@ std::size_t Lexicon::endingCount() const
 }
 
 const std::vector<EndingRule>& Lexicon::endings() const { return data_->endings; }
+
+const std::vector<std::string>& Lexicon::notices() const { return data_->notices; }
 
 } // namespace quorle

@@ -157,6 +157,38 @@ TEST_F(SpellPipe, RefusesListWordsWithControlCharactersOrBrokenUtf8)
     EXPECT_FALSE(std::filesystem::exists(personal)) << "nothing was added, nothing saved";
 }
 
+TEST_F(SpellPipe, DamagedEndingsAreNamedMissingOnesSaidOnce)
+{
+    struct Case {
+        std::optional<std::string> endings; // nothing: no endings.txt
+        int status;                         // of -a; -l ends with 1 (a word misspelled) when it runs
+        std::string message;                // on stderr, after "quorle: "
+    };
+    const std::vector<Case> cases = {
+        {"x0\n", cli::kError, "Line 1: no colon after the letters to strip: "},
+        {"# rules\n-: no\nkavi:\n", cli::kError, "Line 3: no ending: "},
+        {std::string("-: no\nx: y z\r\n\x01\xFF\x00: a\n", 21), cli::kError,
+         "Line 3: \"\\x01\\xFF\\x00\" is outside the roman scheme: "},
+        {"-: n\xE0o\n", cli::kError, "Line 1: \"n\\xE0o\" is outside the roman scheme: "},
+        {std::nullopt, cli::kSuccess, "endings.txt is missing: no word is accepted as a stem with an ending\n"},
+        {"# nothing\n\n", cli::kSuccess, "endings.txt holds no rule: no word is accepted as a stem with an ending\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.endings)
+            data.writeBytes("endings.txt", *c.endings);
+        else
+            data.remove("endings.txt");
+        const std::string expected = "quorle: " + (c.status == cli::kError ? "run-time error: " + c.message + data.path("endings.txt") + "\n" : c.message);
+        const SpellRun pipe = runSpell(data, {"-a", "-p", personalPath()}, "કવિ કવી\n");
+        EXPECT_EQ(pipe.status, c.status) << expected;
+        EXPECT_EQ(pipe.err, expected);
+        const SpellRun list = runSpell(data, {"-l", "-p", personalPath()}, "કવિ કવી\n");
+        EXPECT_EQ(list.status, c.status == cli::kError ? cli::kError : cli::kNotFound) << expected;
+        EXPECT_EQ(list.err, expected);
+        EXPECT_EQ(list.out, c.status == cli::kError ? "" : "કવી\n");
+    }
+}
+
 TEST(SpellOptions, AcceptsWhatEditorsPassAndRefusesTheRest)
 {
     const cli::Options emacs = cli::parseOptions(
