@@ -199,10 +199,19 @@ void PipeSession::handle(std::string_view line)
 void PipeSession::checkLine(std::string_view line, std::size_t skipped)
 {
     const std::string_view text = line.substr(skipped);
+    // Characters up to each word, counted on from the word before: a long
+    // line is counted once, not again from its start for every word.
+    std::size_t countedBytes = 0;
+    std::size_t counted = 0;
     for (const TextWord& word : findWords(text)) {
         const WordCheck check = checkTextWord(lexicon_, word, romanLatin_);
         const std::string_view written = text.substr(word.offset, word.length);
-        const std::size_t offset = codePointsIn(line.substr(0, skipped + word.offset));
+        const std::size_t start = skipped + word.offset;
+        if (start < countedBytes)
+            countedBytes = counted = 0;
+        counted += codePointsIn(line.substr(countedBytes, start - countedBytes));
+        countedBytes = start;
+        const std::size_t offset = counted;
         switch (check.outcome) {
         case WordCheck::Outcome::NotChecked:
             break;

@@ -307,6 +307,11 @@ struct Lexicon::Data {
     std::unordered_map<std::string, std::vector<Affix>> affixesOfEndingKey;
     std::size_t longestEnding = 0;
     std::size_t longestEndingKey = 0;
+    std::size_t longestSpelling = 0;
+
+    // No listed stem with an ending is longer: a stem part (perhaps with the
+    // inherent a written before the ending) and the ending.
+    std::size_t longestStemWithEnding() const { return longestSpelling + 1 + longestEnding; }
 
     // Built at the first suggestion: loading stays fast for checking alone.
     std::once_flag skeletonsBuilt;
@@ -318,6 +323,7 @@ struct Lexicon::Data {
     {
         const auto index = static_cast<std::uint32_t>(entries.size());
         entries.push_back({spelling, key});
+        longestSpelling = std::max(longestSpelling, spelling.size());
         spellings.insert(index, spellingOf());
         auto [first, inserted] = firstOfKey.insert(index, keyOf());
         nextOfKey.push_back(inserted ? kNoEntry : *first);
@@ -345,6 +351,8 @@ struct Lexicon::Data {
     std::string stemOf(std::string_view word) const
     {
         std::string stem;
+        if (word.size() > longestStemWithEnding())
+            return {};
         for (std::size_t length = 0; length <= longestEnding && length < word.size(); ++length) {
             const std::string_view ending = word.substr(word.size() - length);
             const auto it = stripsOfEnding.find(std::string(ending));
@@ -370,7 +378,17 @@ struct Lexicon::Data {
     // for kararavAnA, a slip of karavAnA): such splits are not taken.
     bool isCompound(std::string_view word) const
     {
-        for (std::size_t split = 1; split < word.size(); ++split) {
+        // Each part is a listed word (the first perhaps with the inherent a
+        // written after it) or, the second, a listed stem with an ending:
+        // only splits that leave both parts that short are tried, which keeps
+        // a long word's test linear in its length.
+        const std::size_t longestFirst = longestSpelling + 1;
+        const std::size_t longestSecond = std::max(longestSpelling, longestStemWithEnding());
+        if (word.size() > longestFirst + longestSecond)
+            return false;
+        const std::size_t firstSplit = word.size() > longestSecond ? word.size() - longestSecond : 1;
+        for (std::size_t split = std::max<std::size_t>(firstSplit, 1); split < word.size() && split <= longestFirst;
+             ++split) {
             const std::string_view second = word.substr(split);
             if (consonantCount(second) < Lexicon::kCompoundSecondConsonants)
                 break;
@@ -569,6 +587,11 @@ bool Lexicon::hasOtherSpelling(std::string_view roman) const
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
 {
     Data& data = *data_;
+    // A key is at most twice as long as its spelling (R is ru, S is sh): a
+    // word longer than that cannot share a key with a listed word or a
+    // listed stem with an ending, and is too long for any edit to reach one.
+    if (roman.size() > 2 * data.longestStemWithEnding() + 4)
+        return {};
     std::call_once(data.skeletonsBuilt, [&] { data.buildSkeletons(); });
 
     struct Candidate {
@@ -600,9 +623,15 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
 
     data.forEachOfSameKey(roman, [&](int tier, std::string spelling) { offer(tier, std::move(spelling), kAny); });
 
-    // Words whose consonant skeleton is the word's or one edit away from it.
-    const std::string skeleton = skeletonOf(roman);
-    std::unordered_set<std::string> variants{skeleton};
+    // Words whose consonant skeleton is the word's or one edit away from it,
+    // and whose length is within the distance limit of the word's (the
+    // variants grow with the square of the word's length: none are made when
+    // no listed word could pass).
+    const bool nearInLength = roman.size() <= data.longestSpelling + static_cast<std::size_t>(limit);
+    const std::string skeleton = nearInLength ? skeletonOf(roman) : std::string();
+    std::unordered_set<std::string> variants;
+    if (nearInLength)
+        variants.insert(skeleton);
     for (std::size_t p = 0; p < skeleton.size(); ++p) {
         variants.insert(skeleton.substr(0, p) + skeleton.substr(p + 1));
         if (p + 1 < skeleton.size()) {
@@ -611,7 +640,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
             variants.insert(std::move(swapped));
         }
     }
-    for (char c : data.skeletonAlphabet) {
+    for (char c : nearInLength ? std::string_view(data.skeletonAlphabet) : std::string_view()) {
         for (std::size_t p = 0; p <= skeleton.size(); ++p) {
             std::string inserted = skeleton;
             inserted.insert(p, 1, c);

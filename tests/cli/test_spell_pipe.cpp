@@ -65,6 +65,8 @@ TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
         // Offsets count characters (code points), the leading ^ included.
         {"^કમલ કવી", "*\n& કવી 1 5: કવિ\n\n"},
         {"^^કવી", "& કવી 1 2: કવિ\n\n"},
+        // Counted on from word to word, over words of several characters.
+        {"કવિ કમલ કવી, કવી", "*\n*\n& કવી 1 8: કવિ\n& કવી 1 13: કવિ\n\n"},
         // Latin letters (without --roman), digits, single letters and
         // punctuation are not checked.
         {"kavI 12 ૧૨ ક, (કવિ).", "*\n\n"},
