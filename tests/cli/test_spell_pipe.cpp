@@ -71,6 +71,11 @@ TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
         // punctuation are not checked.
         {"kavI 12 ૧૨ ક, (કવિ).", "*\n\n"},
         {"", "\n"},
+        // The Gujarati part of a word written onto digits or Latin letters
+        // is checked on its own.
+        {"કવી12 કવીabc ૧૨કવી કવિ૧૨", "& કવી 1 0: કવિ\n& કવી 1 6: કવિ\n& કવી 1 15: કવિ\n*\n\n"},
+        // Zero-width non-joiner and joiner are left out of the lookup.
+        {"ક\u200Cવિ કમ\u200Dલ ક\u200Cવી", "*\n*\n& ક\u200Cવી 1 10: કવિ\n\n"},
         {"કમલનો", "+ કમલ\n\n"},
         {"કમલતારા", "-\n\n"}, // two words as one: a compound
         {"ઝઝઝઝઝઝઝઝ", "# ઝઝઝઝઝઝઝઝ 0\n\n"},
@@ -127,6 +132,9 @@ TEST_F(SpellPipe, ListsEachMisspelledWordOnceInOrder)
     EXPECT_EQ(roman.out, "કવી\nkavI\nઝઝઝઝઝઝઝઝ\nkamaL\n");
 
     EXPECT_EQ(runSpell(data, {"-l", "--exit-zero", "-p", personalPath()}, text).status, cli::kSuccess);
+
+    // Written as in the text: with its joiner, without the digits after it.
+    EXPECT_EQ(runSpell(data, {"-l", "-p", personalPath()}, "ક\u200Dવી12 ક\u200Cવિ\n").out, "ક\u200Dવી\n");
 
     const SpellRun clean = runSpell(data, {"-l", "-p", personalPath()}, "કવિ કમલ, 12 kavI\n");
     EXPECT_EQ(clean.status, cli::kSuccess);
