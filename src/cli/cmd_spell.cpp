@@ -318,7 +318,7 @@ int runSpell(const Options& options, const DataSet& dataSet, std::string_view ve
         return reportError(err, "-a reads standard input and takes no file (see --help)");
     try {
         DiskTextFiles files;
-        Lexicon lexicon = Lexicon::load(files, dataSet);
+        Lexicon lexicon(Lexicon::loadShared(files, dataSet));
         for (const std::string& notice : lexicon.notices())
             err << "quorle: " << notice << '\n';
         std::unique_ptr<PersonalWordList> personal;

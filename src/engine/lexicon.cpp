@@ -8,6 +8,8 @@
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace quorle {
@@ -80,6 +82,30 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     return lexicon;
 }
 
+Lexicon::Lexicon(std::shared_ptr<const Lexicon> dictionary) : Lexicon()
+{
+    const Data& shared = *dictionary->data_;
+    // The endings tables are small: each session keeps a copy, so that the
+    // rules read them as their own.
+    data_->setEndings(shared.endings);
+    data_->notices = shared.notices;
+    // Holds the whole dictionary alive through a pointer to its records.
+    data_->base = std::shared_ptr<const Data>(std::move(dictionary), &shared);
+}
+
+std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataSet& dataSet)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const Lexicon>> loaded;
+    const std::lock_guard lock(mutex);
+    std::weak_ptr<const Lexicon>& cached = loaded[dataSet.folder()];
+    if (std::shared_ptr<const Lexicon> dictionary = cached.lock())
+        return dictionary;
+    auto dictionary = std::make_shared<const Lexicon>(load(files, dataSet));
+    cached = dictionary;
+    return dictionary;
+}
+
 Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings)
 {
     Lexicon lexicon;
@@ -130,7 +156,7 @@ void Lexicon::add(std::string roman)
         data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
 }
 
-std::size_t Lexicon::size() const { return data_->spellings.size(); }
+std::size_t Lexicon::size() const { return data_->size(); }
 
 std::size_t Lexicon::endingCount() const
 {

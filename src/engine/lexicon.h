@@ -52,6 +52,15 @@ public:
     // endings.txt (its number and what is wrong). A missing or empty
     // endings.txt is no error, but a notice.
     static Lexicon load(TextFiles& files, const DataSet& dataSet);
+    // The dictionary of the data set, loaded once per process: every caller
+    // for the same folder shares one copy while any holds it. It is never
+    // changed; a front-end checks through a Lexicon(shared) of its own.
+    static std::shared_ptr<const Lexicon> loadShared(TextFiles& files, const DataSet& dataSet);
+    // A session over a shared dictionary: it checks and suggests as the
+    // dictionary would, and words added to it (accepted for the session or
+    // from a personal list) stay its own, so sessions on other threads and
+    // windows never see them and the dictionary needs no lock.
+    explicit Lexicon(std::shared_ptr<const Lexicon> dictionary);
     // A lexicon of the given spellings and endings (tests, tools).
     static Lexicon fromSpellings(const std::vector<std::string>& spellings,
                                  std::vector<EndingRule> endings = {});

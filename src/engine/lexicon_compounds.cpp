@@ -9,8 +9,8 @@ bool Lexicon::Data::isCompound(std::string_view word) const
     // written after it) or, the second, a listed stem with an ending:
     // only splits that leave both parts that short are tried, which keeps
     // a long word's test linear in its length.
-    const std::size_t longestFirst = longestSpelling + 1;
-    const std::size_t longestSecond = std::max(longestSpelling, longestStemWithEnding());
+    const std::size_t longestFirst = longestListed() + 1;
+    const std::size_t longestSecond = std::max(longestListed(), longestStemWithEnding());
     if (word.size() > longestFirst + longestSecond)
         return false;
     const std::size_t firstSplit = word.size() > longestSecond ? word.size() - longestSecond : 1;

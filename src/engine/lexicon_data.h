@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -161,8 +162,23 @@ struct Lexicon::Data {
     {
         return [this](std::uint32_t i) { return entries[i].key; };
     }
-    bool contains(std::string_view spelling) const { return spellings.find(spelling, spellingOf()) != kNoEntry; }
-    bool containsKey(std::string_view key) const { return firstOfKey.find(key, keyOf()) != kNoEntry; }
+    // The shared dictionary beneath a session's own words (Lexicon(shared));
+    // null in the dictionary itself. Lookups see both.
+    std::shared_ptr<const Data> base;
+
+    bool contains(std::string_view spelling) const
+    {
+        return spellings.find(spelling, spellingOf()) != kNoEntry || (base && base->contains(spelling));
+    }
+    bool containsKey(std::string_view key) const
+    {
+        return firstOfKey.find(key, keyOf()) != kNoEntry || (base && base->containsKey(key));
+    }
+    std::size_t size() const { return spellings.size() + (base ? base->size() : 0); }
+    std::size_t longestListed() const
+    {
+        return base ? std::max(longestSpelling, base->longestListed()) : longestSpelling;
+    }
 
     std::vector<EndingRule> endings;
     std::unordered_map<std::string, std::vector<Strip>> stripsOfEnding; // by the ending without "+"
@@ -173,13 +189,14 @@ struct Lexicon::Data {
 
     // No listed stem with an ending is longer: a stem part (perhaps with the
     // inherent a written before the ending) and the ending.
-    std::size_t longestStemWithEnding() const { return longestSpelling + 1 + longestEnding; }
+    std::size_t longestStemWithEnding() const { return longestListed() + 1 + longestEnding; }
 
     // Built at the first suggestion: loading stays fast for checking alone.
-    std::once_flag skeletonsBuilt;
-    bool skeletonsReady = false;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
-    std::string skeletonAlphabet;
+    // A shared dictionary builds its own once, whichever session asks first.
+    mutable std::once_flag skeletonsBuilt;
+    mutable bool skeletonsReady = false;
+    mutable std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
+    mutable std::string skeletonAlphabet;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -219,14 +236,26 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    void addToSkeletons(std::uint32_t index);
-
-    void buildSkeletons();
+    void addToSkeletons(std::uint32_t index) const;
+    // The skeleton index of these words and of the base's, built once each.
+    void buildSkeletons() const;
+    // The letters of every skeleton, the base's included.
+    std::string skeletonLetters() const;
+    template <typename Visit> void forEachOfSkeleton(const std::string& skeleton, Visit visit) const
+    {
+        if (const auto it = entriesOfSkeleton.find(skeleton); it != entriesOfSkeleton.end())
+            for (std::uint32_t index : it->second)
+                visit(entries[index].spelling);
+        if (base)
+            base->forEachOfSkeleton(skeleton, visit);
+    }
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
     {
         for (auto i = firstOfKey.find(key, keyOf()); i != kNoEntry; i = nextOfKey[i])
             visit(entries[i].spelling);
+        if (base)
+            base->forEachOfKey(key, visit);
     }
 
     // The spellings the word's lookup key stands for: visit(0, spelling) for

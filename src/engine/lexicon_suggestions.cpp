@@ -68,7 +68,7 @@ int distanceLimit(std::string_view word) { return word.size() >= 5 ? 4 : 2; }
 
 } // namespace
 
-void Lexicon::Data::addToSkeletons(std::uint32_t index)
+void Lexicon::Data::addToSkeletons(std::uint32_t index) const
 {
     std::string skeleton = skeletonOf(entries[index].spelling);
     for (char c : skeleton)
@@ -77,12 +77,26 @@ void Lexicon::Data::addToSkeletons(std::uint32_t index)
     entriesOfSkeleton[std::move(skeleton)].push_back(index);
 }
 
-void Lexicon::Data::buildSkeletons()
+void Lexicon::Data::buildSkeletons() const
 {
-    entriesOfSkeleton.reserve(entries.size());
-    for (std::uint32_t i = 0; i < entries.size(); ++i)
-        addToSkeletons(i);
-    skeletonsReady = true;
+    if (base)
+        base->buildSkeletons();
+    std::call_once(skeletonsBuilt, [this] {
+        entriesOfSkeleton.reserve(entries.size());
+        for (std::uint32_t i = 0; i < entries.size(); ++i)
+            addToSkeletons(i);
+        skeletonsReady = true;
+    });
+}
+
+std::string Lexicon::Data::skeletonLetters() const
+{
+    std::string letters = skeletonAlphabet;
+    if (base)
+        for (char c : base->skeletonLetters())
+            if (letters.find(c) == std::string::npos)
+                letters += c;
+    return letters;
 }
 
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
@@ -93,7 +107,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     // listed stem with an ending, and is too long for any edit to reach one.
     if (roman.size() > 2 * data.longestStemWithEnding() + 4)
         return {};
-    std::call_once(data.skeletonsBuilt, [&] { data.buildSkeletons(); });
+    data.buildSkeletons();
 
     struct Candidate {
         int tier;
@@ -128,7 +142,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     // and whose length is within the distance limit of the word's (the
     // variants grow with the square of the word's length: none are made when
     // no listed word could pass).
-    const bool nearInLength = roman.size() <= data.longestSpelling + static_cast<std::size_t>(limit);
+    const bool nearInLength = roman.size() <= data.longestListed() + static_cast<std::size_t>(limit);
     const std::string skeleton = nearInLength ? skeletonOf(roman) : std::string();
     std::unordered_set<std::string> variants;
     if (nearInLength)
@@ -141,7 +155,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
             variants.insert(std::move(swapped));
         }
     }
-    for (char c : nearInLength ? std::string_view(data.skeletonAlphabet) : std::string_view()) {
+    for (char c : nearInLength ? data.skeletonLetters() : std::string()) {
         for (std::size_t p = 0; p <= skeleton.size(); ++p) {
             std::string inserted = skeleton;
             inserted.insert(p, 1, c);
@@ -154,16 +168,12 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         }
     }
     for (const std::string& variant : variants) {
-        const auto it = data.entriesOfSkeleton.find(variant);
-        if (it == data.entriesOfSkeleton.end())
-            continue;
-        for (std::uint32_t index : it->second) {
-            const std::string_view spelling = data.entries[index].spelling;
+        data.forEachOfSkeleton(variant, [&](std::string_view spelling) {
             const std::size_t difference = spelling.size() > roman.size() ? spelling.size() - roman.size()
                                                                           : roman.size() - spelling.size();
             if (static_cast<int>(difference) * 1 <= limit)
                 offer(2, std::string(spelling), limit);
-        }
+        });
     }
 
     const std::size_t kept = std::min(most, candidates.size());
