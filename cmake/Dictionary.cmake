@@ -3,9 +3,13 @@
 # place of the starter data set (the tests keep reading the starter set in data/).
 
 add_library(quorle_builder STATIC
+  src/builder/build_command.cpp
+  src/builder/data_set_writer.cpp
   src/builder/dictionary_builder.cpp
   src/builder/hunspell_export.cpp
-  src/builder/locale_names.cpp)
+  src/builder/locale_names.cpp
+  src/builder/temporary_folder.cpp
+  src/builder/word_lists.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(quorle_builder PUBLIC quorle_engine Threads::Threads)
 

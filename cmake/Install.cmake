@@ -1,4 +1,4 @@
-# Installing Quorle as a desktop program, and its Debian package.
+# Installing Quorle as a desktop program, and its Debian packages.
 #
 # Included by the top CMakeLists.txt after the quorle target and the list of
 # data-set files (QUORLE_DATA_FILES) are defined. Installed layout, relative
@@ -7,10 +7,18 @@
 #   share/quorle/                              the data set
 #   share/applications/quorle.desktop
 #   share/icons/hicolor/{scalable,NxN}/apps/   quorle.svg, quorle.png
-#   share/metainfo/quorle.metainfo.xml
+#   share/metainfo/example.quorle.Quorle.metainfo.xml
 #   share/man/man1/quorle.1.gz
-#   share/doc/quorle/{copyright,changelog.gz}
+#   share/doc/{quorle,quorle-data,hunspell-gu-quorle}/{copyright,changelog.gz}
+#   share/hunspell/gu_IN.{aff,dic}              the hunspell export (full dictionary)
 # The program finds its data set in ../share/quorle beside its executable.
+#
+# `cpack -G DEB` makes one package per component, from the same build:
+#   quorle               (program)   the executable, menu entry, icons, AppStream data, manual
+#   quorle-data          (data)      the data set, architecture-independent
+#   hunspell-gu-quorle   (hunspell)  the export for hunspell, LibreOffice, Firefox, Enchant
+# The build also packs the export as a LibreOffice extension and a Firefox and
+# Thunderbird add-on (build/quorle-gu-IN.{oxt,xpi}).
 
 include(GNUInstallDirs)
 
@@ -18,6 +26,8 @@ set(QUORLE_PACKAGING_SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(QUORLE_PACKAGING_BINARY_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(QUORLE_PACKAGE_MAINTAINER "Quorle maintainers <maintainers@quorle.example>"
   CACHE STRING "Maintainer named in the Debian package and its changelog")
+# The publisher's address in the dictionary's add-ons.
+set(QUORLE_CONTACT_ADDRESS maintainers@quorle.example)
 
 # --- The version, set once in project() ---------------------------------
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in
@@ -37,8 +47,11 @@ configure_file(${QUORLE_PACKAGING_SOURCE_DIR}/quorle.1
   ${QUORLE_PACKAGING_BINARY_DIR}/quorle.1 @ONLY)
 configure_file(${QUORLE_PACKAGING_SOURCE_DIR}/changelog
   ${QUORLE_PACKAGING_BINARY_DIR}/changelog @ONLY)
+# AppStream wants a reverse-domain component id, named by its file too; the
+# metainfo's launchable ties it to quorle.desktop.
+set(QUORLE_APPSTREAM_ID example.quorle.Quorle)
 configure_file(${QUORLE_PACKAGING_SOURCE_DIR}/quorle.metainfo.xml
-  ${QUORLE_PACKAGING_BINARY_DIR}/quorle.metainfo.xml @ONLY)
+  ${QUORLE_PACKAGING_BINARY_DIR}/${QUORLE_APPSTREAM_ID}.metainfo.xml @ONLY)
 
 set(QUORLE_PACKAGING_OUTPUTS)
 foreach(compressed quorle.1 changelog)
@@ -74,7 +87,14 @@ if(NOT QUORLE_DATA_FILES)
   message(FATAL_ERROR "QUORLE_DATA_FILES must list the data set before cmake/Install.cmake")
 endif()
 
-install(TARGETS quorle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Every package carries the one copyright file, whose stanzas cover all three,
+# and the one changelog.
+function(quorle_install_package_docs component package)
+  install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/copyright ${QUORLE_PACKAGING_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endfunction()
+
+install(TARGETS quorle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 # A stripped install (the package's) also drops the compiler's notes, as
 # Debian's own packages do.
 install(CODE "
@@ -82,56 +102,137 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorle\"
       COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+  endif()" COMPONENT program)
+
+install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/quorle.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
+install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/${QUORLE_APPSTREAM_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
+install(FILES ${QUORLE_ICON_SOURCE}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT program)
+foreach(size ${QUORLE_ICON_SIZES})
+  install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/icons/${size}x${size}/quorle.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT program)
+endforeach()
+install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/quorle.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+quorle_install_package_docs(program quorle)
 
 # The data set: the files the build copies beside the executable. With the
 # full dictionary (made by the target `quorle_dictionary`), its folder is laid over
 # them, so its page files replace the starter ones and any file it lacks
 # still comes from data/. The target builds with everything (so also before
 # cpack); switching the option on without it defined is a configure error.
-install(FILES ${QUORLE_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
+install(FILES ${QUORLE_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle COMPONENT data)
 if(QUORLE_FULL_DICTIONARY)
   add_dependencies(quorle_packaging quorle_dictionary)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/dictionary/
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/quorle COMPONENT data)
 endif()
-
-install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/quorle.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/quorle.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${QUORLE_ICON_SOURCE}
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size ${QUORLE_ICON_SIZES})
-  install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/icons/${size}x${size}/quorle.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
-install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/quorle.1.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${QUORLE_PACKAGING_BINARY_DIR}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+quorle_install_package_docs(data quorle-data)
 install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME quorle)
+  RENAME quorle-data COMPONENT data)
 
-# --- Debian package: `cpack -G DEB` in the build folder ---------------------
+# --- The hunspell dictionary and its add-ons (full dictionary only) ----------
+# The export's licence: the tesseract word list is Apache-2.0, which only
+# version 3 of the GPL admits beside the GPL lists (see README, "The full
+# dictionary").
+set(QUORLE_PACKAGE_COMPONENTS program data)
+if(QUORLE_FULL_DICTIONARY)
+  if(tesseract_list)
+    set(QUORLE_HUNSPELL_LICENCE GPL-3.0-or-later)
+    set(QUORLE_HUNSPELL_LICENCE_FILE /usr/share/common-licenses/GPL-3)
+  else()
+    set(QUORLE_HUNSPELL_LICENCE GPL-2.0-or-later)
+    set(QUORLE_HUNSPELL_LICENCE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
+  endif()
+  set(hunspell_export ${CMAKE_BINARY_DIR}/hunspell)
+  set(addons ${CMAKE_BINARY_DIR}/quorle-gu-IN.oxt ${CMAKE_BINARY_DIR}/quorle-gu-IN.xpi)
+  add_custom_command(OUTPUT ${addons}
+    COMMAND ${CMAKE_COMMAND} -DEXPORT_DIR=${hunspell_export} -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/addons
+            -DVERSION=${PROJECT_VERSION} -DLICENCE=${QUORLE_HUNSPELL_LICENCE}
+            -DLICENCE_FILE=${QUORLE_HUNSPELL_LICENCE_FILE} -DCONTACT=${QUORLE_CONTACT_ADDRESS}
+            -P ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/make_addons.cmake
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/addons/quorle-gu-IN.oxt
+            ${CMAKE_BINARY_DIR}/addons/quorle-gu-IN.xpi ${CMAKE_BINARY_DIR}
+    # The export is written with the full dictionary (cmake/Dictionary.cmake).
+    DEPENDS ${CMAKE_BINARY_DIR}/dictionary/pga.txt
+            ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/make_addons.cmake
+            ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/manifest.xml
+            ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/dictionaries.xcu
+            ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/description.xml.in
+            ${QUORLE_PACKAGING_SOURCE_DIR}/dictionary/manifest.json.in
+    COMMENT "Packing the hunspell dictionary as a LibreOffice extension and a Firefox add-on"
+    VERBATIM)
+  add_custom_target(quorle_dictionary_addons ALL DEPENDS ${addons})
+  add_dependencies(quorle_dictionary_addons quorle_dictionary)
+
+  install(FILES ${hunspell_export}/gu_IN.aff ${hunspell_export}/gu_IN.dic
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/hunspell COMPONENT hunspell)
+  quorle_install_package_docs(hunspell hunspell-gu-quorle)
+  list(APPEND QUORLE_PACKAGE_COMPONENTS hunspell)
+endif()
+
+# --- Debian packages: `cpack -G DEB` in the build folder --------------------
+# One package per component (CPACK_DEB_COMPONENT_INSTALL); the summary is the
+# first line of each component's description.
 set(CPACK_PACKAGE_NAME quorle)
 set(CPACK_PACKAGE_VENDOR "Quorle maintainers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spell-checker for Gujarati words typed in roman letters")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quorle checks the spelling of a Gujarati word typed in a roman spelling
-scheme and shows the correct spelling, the word in Gujarati script and its
-part of speech, with a coloured verdict. It comes with its dictionary, help
-charts of the spelling scheme, and a command line for scripts.")
+set(CPACK_COMPONENTS_ALL ${QUORLE_PACKAGE_COMPONENTS})
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORLE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SOURCE quorle)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps computes Depends from the libraries the binary links.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME quorle)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+  "spell-checker for Gujarati words typed in roman letters
+Quorle checks the spelling of a Gujarati word typed in a roman spelling
+scheme and shows the correct spelling, the word in Gujarati script and its
+part of speech, with a coloured verdict. It comes with help charts of the
+spelling scheme and a command line for scripts and editors.")
+# dpkg-shlibdeps adds the libraries the binary links. The data set is of the
+# same build; Go draws the roman spellings with a serifed capital I, and the
+# Gujarati font any of the alternatives brings (fonts-gujr holds Lohit too).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+  "quorle-data (= ${PROJECT_VERSION}), fonts-go, fonts-lohit-gujr | fonts-gujr | fonts-noto-core")
+if(QUORLE_FULL_DICTIONARY)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS hunspell-gu-quorle)
+endif()
+
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME quorle-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_DESCRIPTION
+  "dictionary of the Quorle Gujarati spell-checker
+The page files of Quorle's dictionary (key, roman spelling, Gujarati form
+and part of speech of each word), the key rules, the part-of-speech labels,
+the help texts, the table between the page files' 8-bit Gujarati and
+Unicode, and the inflectional endings.")
+
+# What Debian's spelling-dictionary policy (dictionaries-common-dev) asks of a
+# hunspell dictionary: files in /usr/share/hunspell as xx_XX, a dependency on
+# dictionaries-common, the virtual packages, and Suggests of the programs that
+# read it. The files are hunspell-gu's names, so it replaces that package.
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_NAME hunspell-gu-quorle)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_SECTION localization)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_DEPENDS dictionaries-common)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_PROVIDES "hunspell-dictionary, hunspell-dictionary-gu")
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_CONFLICTS hunspell-gu)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_REPLACES hunspell-gu)
+set(CPACK_DEBIAN_HUNSPELL_PACKAGE_SUGGESTS "hunspell, libreoffice-core, firefox-esr | thunderbird")
+set(CPACK_DEBIAN_HUNSPELL_DESCRIPTION
+  "Gujarati dictionary for hunspell, from Quorle's word lists
+Quorle's dictionary for hunspell and the programs that use it: LibreOffice,
+Firefox, Thunderbird and Enchant (gedit, GNOME Text Editor, Evolution). It
+keeps Gujarati words whole, accepts inflected forms of the listed words,
+and names the right word first for the i/ii and u/uu slips. It takes the
+place of hunspell-gu.")
 include(CPack)

@@ -1,6 +1,6 @@
 // The whole check of a word against a fuzzed page file: the input's first
 // line is the word, the rest is the page file of the word's key.
-#include "engine/keys.h"
+#include "engine/roman_scheme.h"
 #include "engine/speller.h"
 #include "fuzz_file.h"
 #include "platform/controls.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string trimmed = word;
     trimmed.erase(0, trimmed.find_first_not_of(' '));
     trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-    const auto name = quorle::pageFileNameFor(quorle::lookupKey(trimmed));
+    const auto name = quorle::pageFileNameFor(quorle::scheme::lookupKey(trimmed));
     if (name)
         quorle::fuzz::writeScratchFile(*name, page);
     const quorle::CheckResult result = speller.check(word);

@@ -1,4 +1,5 @@
 // Consonant skeletons and small letters of any word.
+#include "engine/roman_scheme.h"
 #include "engine/skeleton.h"
 #include "fuzz_file.h"
 
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string skeleton = quorle::makeKey101(state, word);
     if (skeleton.size() > word.size())
         __builtin_trap(); // a skeleton only drops characters
-    const std::string small = quorle::toSmallLetters(word);
+    const std::string small = quorle::scheme::toSmallLetters(word);
     if (small.size() != word.size())
         __builtin_trap();
     return 0;

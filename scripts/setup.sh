@@ -14,7 +14,10 @@ packages=(
   emacs-nox
   xvfb xauth
   desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
+  enchant-2 libreoffice-writer-nogui python3-uno
 )
+# npm, for web-ext below; a node.js from elsewhere may bring its own.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,7 +26,17 @@ for package in "${packages[@]}"; do
   fi
 done
 
+# Mozilla's web-ext (its lint checks the dictionary's Firefox add-on), from
+# the npm registry into the clone's own .tools/, which git ignores.
+install_web_ext() {
+  local tools
+  tools="$(dirname "$0")/../.tools/web-ext"
+  [ -x "$tools/node_modules/.bin/web-ext" ] && return 0
+  npm install --prefix "$tools" --no-audit --no-fund --loglevel=error web-ext@8.10.0
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_ext
   exit 0
 fi
 
@@ -37,5 +50,6 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${apt_get[@]}" update -qq
-"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+"${apt_get[@]}" -o DPkg::Lock::Timeout=600 update -qq
+"${apt_get[@]}" -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+install_web_ext

@@ -1,6 +1,6 @@
 // quorle-build-dictionary: writes a full data set from Unicode Gujarati word
 // lists and the curated list of spellings with part-of-speech codes.
-#include "builder/dictionary_builder.h"
+#include "builder/build_command.h"
 
 #include <iostream>
 #include <string>

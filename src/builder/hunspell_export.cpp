@@ -19,7 +19,7 @@ namespace quorle::builder {
 
 namespace {
 
-// The pairs that the lookup key folds together (keys.h), in Gujarati script:
+// The pairs that the lookup key folds together (roman_scheme.h), in Gujarati script:
 // i/I and u/U as vowel signs and as vowels, S/sh, R/ru after a consonant and
 // alone, Gn/gn. The vowel signs come first: they are the commonest slips.
 constexpr std::pair<std::string_view, std::string_view> kUncertainPairs[] = {

@@ -1,6 +1,6 @@
 #include "engine/auxiliary.h"
 
-#include "engine/keys.h"
+#include "engine/roman_scheme.h"
 #include "startup/data_set.h"
 
 #include <string_view>
@@ -10,8 +10,8 @@ namespace quorle {
 std::string makekey2(WorkingState& state, const std::string& s)
 {
     state.currentWord = std::string(trimBlanks(s));
-    state.ambiguousFlag = hasUncertainSpelling(state.currentWord);
-    return lookupKey(state.currentWord);
+    state.ambiguousFlag = scheme::hasUncertainSpelling(state.currentWord);
+    return scheme::lookupKey(state.currentWord);
 }
 
 void makekey3(WorkingState& state)

@@ -1,17 +1,9 @@
 #pragma once
-// Lookup keys: the five spelling pairs of the roman scheme that fall together
-// (i/I, u/U, R/ru, S/sh, Gn/gn) collapse to one member, so either spelling
-// finds the same records.
-#include <string>
-#include <string_view>
+// The lookup key now lives in the roman scheme's module; this header stays
+// only until the dictionary and the builder include roman_scheme.h.
+#include "engine/roman_scheme.h"
 
 namespace quorle {
-
-// Appends the key of `word` to `key` (which the caller empties first).
-void appendKey(std::string_view word, std::string& key);
-std::string lookupKey(std::string_view word);
-
-// Whether the word holds a letter or pair of uncertain spelling.
-bool hasUncertainSpelling(std::string_view word);
-
+using scheme::hasUncertainSpelling;
+using scheme::lookupKey;
 } // namespace quorle

@@ -1,7 +1,5 @@
 #pragma once
-// Consonant skeletons: a word's first character and every later character
-// that is no vowel letter ("aAiIuUReEoO^"), in small letters. Words that
-// differ only in their later vowels, or in the case of a letter, share one.
+// The consonant-skeleton search (the skeleton itself is roman_scheme.h's).
 #include "engine/working_state.h"
 
 #include <string>
@@ -16,9 +14,6 @@ class Toolkit;
 // Trims the blanks at both ends of `k` (in place) and returns its skeleton.
 // Each character examined after the first is left in firstOne.
 std::string makeKey101(WorkingState& state, std::string& k);
-
-// Small letters of code page 1252.
-std::string toSmallLetters(std::string text);
 
 // Enter in the search window: shows the skeleton of `word` in Text2 and lists
 // in List1 the spelling field (columns 21-40, trailing blanks kept) of every

@@ -1,7 +1,7 @@
 #include "engine/speller.h"
 
-#include "engine/keys.h"
 #include "engine/lookup.h"
+#include "engine/roman_scheme.h"
 #include "engine/skeleton.h"
 #include "engine/sorter.h"
 #include "platform/clipboard.h"
@@ -78,13 +78,13 @@ Speller::Speller(TextFiles& files, DataSet dataSet, const StartupResult& startup
 std::string Speller::makekey(const std::string& s)
 {
     state_.keyAccumulator.clear();
-    appendKey(s, state_.keyAccumulator);
+    scheme::appendLookupKey(s, state_.keyAccumulator);
     return state_.keyAccumulator;
 }
 
 std::int16_t Speller::isAmbiguous() const
 {
-    return hasUncertainSpelling(state_.currentWord) ? -1 : 0;
+    return scheme::hasUncertainSpelling(state_.currentWord) ? -1 : 0;
 }
 
 std::int16_t Speller::searchDB(const std::string& s, std::vector<ResultRow>& rows)

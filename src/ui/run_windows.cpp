@@ -1,5 +1,6 @@
 #include "ui/run_windows.h"
 
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_services.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
@@ -8,6 +9,7 @@
 #include "ui/guard.h"
 
 #include <QApplication>
+#include <QStatusBar>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 namespace quorle::ui {
 
@@ -92,6 +95,13 @@ int runWindows(int& argc, char** argv, const DataSet& dataSet)
     frmSpell window(dataSet, startup, &toolkit);
     toolkit.setParent(&window);
     window.showAtStart(startup.introduction);
+    // Said once, here and below the window, which grows by the bar's height.
+    if (const QString fonts = missingGujaratiFontMessage(); !fonts.isEmpty()) {
+        std::cerr << fonts.toStdString() << '\n';
+        window.statusBar()->setSizeGripEnabled(false);
+        window.statusBar()->showMessage(fonts);
+        window.setFixedHeight(window.height() + window.statusBar()->sizeHint().height());
+    }
     return QApplication::exec();
 }
 

@@ -1,12 +1,16 @@
-#include "builder/dictionary_builder.h"
+#include "builder/build_command.h"
+#include "builder/data_set_writer.h"
 #include "builder/locale_names.h"
+#include "builder/word_lists.h"
+#include "builder_test_support.h"
 
 #include "startup/glyph_map.h"
-#include "engine/keys.h"
 #include "engine/letter_order.h"
+#include "engine/roman_scheme.h"
 #include "engine/transliteration.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
+#include "startup/page_record.h"
 
 #include <gtest/gtest.h>
 
@@ -20,55 +24,9 @@
 namespace quorle::builder {
 namespace {
 namespace fs = std::filesystem;
+using namespace testing;
 
 const std::string kHunspellList = "/usr/share/hunspell/gu_IN.dic";
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A scratch folder per test, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "quorle-builder-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-    // Names of entries, to show that no temporary folder is left behind.
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
-
-struct BuildRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-BuildRun runBuilder(const std::vector<std::string>& arguments, const std::string& curated)
-{
-    std::ostringstream out, err;
-    const int status = runBuildDictionary(arguments, QUORLE_DATA_DIR, curated, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // "name\tvalue" and "name\tdetail\tvalue" lines of the counts printout.
 std::map<std::string, std::size_t> parseCounts(const std::string& printout)
@@ -150,17 +108,18 @@ TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
             const std::string& record = lines[n];
             SCOPED_TRACE(record);
             ASSERT_EQ(record.size(), 66u);
-            const std::string key(trimTrailingBlanks(field(record, 1, 20)));
-            const std::string spelling(trimTrailingBlanks(field(record, 21, 20)));
-            const std::string bytes(trimTrailingBlanks(field(record, 41, 20)));
-            EXPECT_EQ(key, lookupKey(spelling));
+            const PageRecord fields = cutRecord(record);
+            const std::string key(trimTrailingBlanks(fields.key));
+            const std::string spelling(trimTrailingBlanks(fields.spelling));
+            const std::string bytes(trimTrailingBlanks(fields.gujarati));
+            EXPECT_EQ(key, scheme::lookupKey(spelling));
             EXPECT_EQ(pageFileNameFor(key), page);
             const translit::Result gujarati = translit::toGujarati(spelling);
             EXPECT_TRUE(gujarati.ok()) << gujarati.refusal;
             EXPECT_EQ(glyphs.decode(bytes), gujarati.text);
-            EXPECT_TRUE(codeOf.emplace(spelling, std::string(field(record, 61, 6))).second) << "spelling twice";
+            EXPECT_TRUE(codeOf.emplace(spelling, std::string(fields.code)).second) << "spelling twice";
             if (n > 1) {
-                EXPECT_LE(compareRanks(letterRanks(field(lines[n - 1], 1, 20)), letterRanks(field(record, 1, 20))), 0)
+                EXPECT_LE(compareRanks(letterRanks(cutRecord(lines[n - 1]).key), letterRanks(fields.key)), 0)
                     << "after " << lines[n - 1];
             }
             ++records;
@@ -174,89 +133,6 @@ TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
     EXPECT_EQ(scratch.entries(), (std::set<std::string>{"colon.txt", "curated.tsv", "dictionary", "sample.dic"}));
 }
 
-TEST(DictionaryBuilder, ReplacesAFolderOnlyWhenAllowed)
-{
-    struct Case {
-        const char* name;
-        const char* existingFile; // nullptr: an empty folder
-        bool force;
-        bool replaced;
-    };
-    const Case cases[] = {
-        {"empty folder", nullptr, false, true},
-        {"data set without --force", "pgk.txt", false, false},
-        {"data set with --force", "pgk.txt", true, true},
-        {"other files even with --force", "notes.txt", true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchFolder scratch;
-        const fs::path output = scratch.path() / "out";
-        fs::create_directory(output);
-        if (c.existingFile)
-            writeFile(output / c.existingFile, "old\r\n");
-        writeFile(scratch.path() / "words.txt", "ઘર\nકવિ\n");
-        std::vector<std::string> arguments = {"--output", output.string(), (scratch.path() / "words.txt").string()};
-        if (c.force)
-            arguments.insert(arguments.begin(), "--force");
-
-        const BuildRun run = runBuilder(arguments, QUORLE_CURATED_LIST);
-        EXPECT_EQ(run.status, c.replaced ? 0 : 2) << run.err;
-        EXPECT_EQ(fs::exists(output / "pga.txt"), c.replaced);
-        if (c.existingFile) {
-            EXPECT_EQ(fs::exists(output / c.existingFile) && readFile(output / c.existingFile) == "old\r\n",
-                      !c.replaced);
-        }
-        if (!c.replaced) {
-            EXPECT_NE(run.err.find(output.string()), std::string::npos) << run.err;
-        }
-        // Neither the new folder nor the replaced one stays behind.
-        EXPECT_EQ(scratch.entries(), (std::set<std::string>{"out", "words.txt"}));
-    }
-}
-
-TEST(DictionaryBuilder, RefusesAPageOverTheLineLimitAndWritesNothing)
-{
-    ScratchFolder scratch;
-    Pages pages;
-    pages[kPageLetters.find('k')].assign(kMaxPageLines, Record{"ka", "ka", "k", std::string(kNoCode)});
-    BuildCounts counts;
-    const fs::path output = scratch.path() / "out";
-    try {
-        writeDataSet(pages, QUORLE_DATA_DIR, output.string(), false, counts);
-        ADD_FAILURE() << "no error";
-    } catch (const BuildError& error) {
-        EXPECT_NE(std::string(error.what()).find("pgk.txt would hold 32768 lines"), std::string::npos) << error.what();
-    }
-    EXPECT_TRUE(scratch.entries().empty());
-}
-
-TEST(DictionaryBuilder, ReportsMalformedInput)
-{
-    struct Case {
-        const char* curated;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"ghar n-----\n", "curated.tsv:1: expected a spelling, a tab and a six-character code"},
-        {"# codes\nghar\tn----\n", "curated.tsv:2: expected"},
-        {"ghar\tn-----\nkavi\tm-----\nghar\tm-----\n", "curated.tsv:3: \"ghar\" repeats line 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.curated);
-        ScratchFolder scratch;
-        writeFile(scratch.path() / "curated.tsv", c.curated);
-        const BuildRun run = runBuilder({"--output", (scratch.path() / "out").string()},
-                                        (scratch.path() / "curated.tsv").string());
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(scratch.path() / "out"));
-    }
-    const BuildRun missingList = runBuilder({"--output", "/nonexistent/out", "/nonexistent/list.txt"}, QUORLE_CURATED_LIST);
-    EXPECT_EQ(missingList.status, 2);
-    EXPECT_NE(missingList.err.find("cannot read /nonexistent/list.txt"), std::string::npos) << missingList.err;
-}
-
 // The spellings of every page file of a data set.
 std::set<std::string> spellingsIn(const fs::path& folder)
 {
@@ -264,7 +140,7 @@ std::set<std::string> spellingsIn(const fs::path& folder)
     for (char letter : kPageLetters) {
         const std::vector<std::string> lines = crLfLines(readFile(folder / pageFileName(std::string_view(&letter, 1))));
         for (std::size_t n = 1; n < lines.size(); ++n)
-            spellings.insert(std::string(trimTrailingBlanks(field(lines[n], 21, 20))));
+            spellings.insert(std::string(trimTrailingBlanks(cutRecord(lines[n]).spelling)));
     }
     return spellings;
 }
@@ -314,18 +190,6 @@ TEST(DictionaryBuilder, LocaleNamesAreGujaratiWordsOfCommonNames)
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
     for (const std::string& name : names)
         EXPECT_EQ(name.find_first_of(" ,()abcdefghijklmnopqrstuvwxyz"), std::string::npos) << name;
-}
-
-TEST(DictionaryBuilder, NormalisesTheListsSpellingOfGujarati)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"અત:", "અતઃ"},                        // colon after a Gujarati letter: the visarga
-        {"a:b", "a:b"},                        // elsewhere it stays
-        {"ક\u0ACD\u0ABC", "ક\u0ABC\u0ACD"}, // NFC orders the nukta before the virama
-        {"\xff", ""},                          // not UTF-8
-    };
-    for (const auto& [word, normal] : cases)
-        EXPECT_EQ(normaliseWord(word), normal) << word;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "builder/hunspell_export.h"
 
-#include "builder/dictionary_builder.h"
+#include "builder/build_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/auxiliary.h"
-#include "engine/keys.h"
+#include "engine/roman_scheme.h"
 #include "engine/letter_order.h"
 #include "engine/skeleton.h"
 #include "startup/data_set.h"
@@ -26,8 +26,8 @@ TEST(Makekey2, EqualsTheKeyAndAmbiguityOfTheTrimmedWord)
         const std::string key = makekey2(state, word);
         const std::string trimmed(trimBlanks(word));
         ASSERT_EQ(state.currentWord, trimmed) << '"' << word << '"';
-        ASSERT_EQ(key, lookupKey(trimmed)) << '"' << word << '"';
-        ASSERT_EQ(state.ambiguousFlag, hasUncertainSpelling(trimmed)) << '"' << word << '"';
+        ASSERT_EQ(key, scheme::lookupKey(trimmed)) << '"' << word << '"';
+        ASSERT_EQ(state.ambiguousFlag, scheme::hasUncertainSpelling(trimmed)) << '"' << word << '"';
     }
 }
 

@@ -12,29 +12,6 @@ namespace {
 using testing::FixtureDataSet;
 using Items = std::vector<std::string>;
 
-std::string skeletonOf(std::string word)
-{
-    WorkingState state;
-    return makeKey101(state, word);
-}
-
-TEST(MakeKey101, KeepsTheFirstCharacterAndLaterNonVowelsInSmallLetters)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"bhUru^", "bhr"}, {"kavI", "kv"},    {"rAjA", "rj"},     {"karavu^", "krv"},
-        {"kuTaro", "ktr"}, {"avu^", "av"},    {"chh", "chh"},     {"Abh", "abh"},
-        {"ka~e:1", "k~:1"}, {"  kavI ", "kv"}, {"ka vI", "k v"},   {"", ""},
-        {"   ", ""},       {"K", "k"},        {"EeOoRi", "e"},    {"\xC9kh", "\xE9kh"},
-    };
-    for (const auto& [word, skeleton] : cases)
-        EXPECT_EQ(skeletonOf(word), skeleton) << '"' << word << '"';
-
-    // Capital and small consonants fall together.
-    for (const auto& [capital, small] : std::vector<std::pair<std::string, std::string>>{
-             {"aTa", "ata"}, {"aDa", "ada"}, {"aNa", "ana"}, {"aSa", "asa"}, {"aLa", "ala"}})
-        EXPECT_EQ(skeletonOf(capital), skeletonOf(small)) << capital;
-}
-
 TEST(MakeKey101, TrimsTheWordAndLeavesItsLastCharacterInFirstOne)
 {
     WorkingState state;

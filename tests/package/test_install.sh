@@ -21,7 +21,7 @@ quorle=$usr/bin/quorle
 [ -x "$quorle" ] || fail "no executable bin/quorle"
 for file in \
     applications/quorle.desktop \
-    metainfo/quorle.metainfo.xml \
+    metainfo/example.quorle.Quorle.metainfo.xml \
     icons/hicolor/scalable/apps/quorle.svg \
     man/man1/quorle.1.gz \
     doc/quorle/copyright \
@@ -53,6 +53,12 @@ for file in "${data_files[@]}"; do
   cmp -s "$build/$file" "$share/quorle/$file" || fail "share/quorle/$file differs from the build's"
 done
 
+# The hunspell export, where the build made one (the full dictionary).
+for file in gu_IN.aff gu_IN.dic; do
+  [ -e "$build/hunspell/$file" ] || continue
+  cmp -s "$build/hunspell/$file" "$share/hunspell/$file" || fail "share/hunspell/$file is not the build's export"
+done
+
 # --- The installed program ---------------------------------------------------
 [ "$("$quorle" --version)" = "quorle $version" ] || fail "--version is not 'quorle $version'"
 
@@ -79,12 +85,14 @@ done
 grep -qx "Exec=quorle" "$desktop" || fail "desktop entry does not run quorle"
 grep -qx "Icon=quorle" "$desktop" || fail "desktop entry does not name the quorle icon"
 
-# The component id is the package's name, as the file names are; AppStream
-# now prefers a reverse-domain id, which would rename both files.
-appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$root" ||
-  fail "appstreamcli validate-tree"
-grep -q "<release version=\"$version\"" "$share/metainfo/quorle.metainfo.xml" ||
-  fail "metainfo has no release $version"
+# A reverse-domain component id, its file named by it, launched by the menu
+# entry's id; appstreamcli exits 0 (informational notes aside).
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+metainfo=$share/metainfo/example.quorle.Quorle.metainfo.xml
+grep -q "<id>example.quorle.Quorle</id>" "$metainfo" || fail "metainfo's id is not example.quorle.Quorle"
+grep -q '<launchable type="desktop-id">quorle.desktop</launchable>' "$metainfo" ||
+  fail "metainfo does not launch quorle.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 
 # --- Manual page ------------------------------------------------------------
 page=$share/man/man1/quorle.1.gz
@@ -100,6 +108,13 @@ commands=$(sed -n '/^Commands:/,$p' <<<"$help" | grep -oE '^  [a-z]+' | tr -d ' 
 [ -n "$options" ] && [ -n "$commands" ] || fail "could not read --help"
 for name in $options $commands; do
   grep -qE "^       $name( |$)" <<<"$manual" || fail "man page has no entry for $name"
+done
+# ...and in the SYNOPSIS, with the ispell options that -l and -a accept.
+synopsis=$(sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' <<<"$manual")
+short_options=$(grep -oE '^  -[a-z]+' <<<"$help" | tr -d ' ')
+ispell_options="-d -B -C -m -S -t -n -H -x -P -T -w -i --encoding"
+for option in $options $short_options $ispell_options; do
+  grep -qE "(^|[[ ])$option([] =]|$)" <<<"$synopsis" || fail "SYNOPSIS lacks $option"
 done
 exit_section=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$manual")
 for status in 0 1 2; do

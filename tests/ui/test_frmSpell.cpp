@@ -1,6 +1,6 @@
 // The main window on the fixture data set: checks by Enter, verdict colours,
 // copying, Quit and closing, layout, and hostile word-box input.
-#include "engine/keys.h"
+#include "engine/roman_scheme.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_files.h"
@@ -239,7 +239,7 @@ void TestFrmSpell::enterGivesTheVerdict_data()
     QTest::addColumn<QStringList>("list2");
     QTest::addColumn<int>("list3Count");
 
-    const auto key = [](const char* word) { return QString::fromLatin1(quorle::lookupKey(word)); };
+    const auto key = [](const char* word) { return QString::fromLatin1(quorle::scheme::lookupKey(word)); };
     QTest::newRow("found") << QByteArray("kavi") << kExact << 0x88FF88u << QStringList{"kavi"}
                            << QStringList{"kvr"} << 1;
     QTest::newRow("found, blanks around") << QByteArray("   kavI ") << kExact << 0x88FF88u
@@ -529,7 +529,7 @@ void TestFrmSpell::megabyteWordGivesAVerdict()
     open.check(word);
     QVERIFY(open.status() == QLatin1String(kDefault) || open.status() == QLatin1String(kFine));
     QCOMPARE(open.List1->count(), 1);
-    QCOMPARE(open.window.speller().state().currentKey, quorle::lookupKey(word));
+    QCOMPARE(open.window.speller().state().currentKey, quorle::scheme::lookupKey(word));
 }
 
 // With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set

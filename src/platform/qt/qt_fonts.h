@@ -2,6 +2,7 @@
 // Fonts by the face names the windows and the printout use. A face the
 // system lacks is served by a metric-compatible or similar one.
 #include <QFont>
+#include <QString>
 #include <string_view>
 
 namespace quorle {
@@ -11,5 +12,10 @@ namespace quorle {
 inline constexpr std::string_view kUnicodeGujaratiFace = "Lohit Gujarati";
 
 QFont fontByFace(std::string_view face, double points, bool bold = false);
+
+// Empty when an installed font draws Gujarati; else a sentence saying that
+// none does and which package brings one. Without such a font the Gujarati
+// columns and the preview are drawn as boxes.
+QString missingGujaratiFontMessage();
 
 } // namespace quorle

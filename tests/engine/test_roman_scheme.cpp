@@ -1,5 +1,5 @@
-#include "engine/keys.h"
 #include "engine/lookup.h"
+#include "engine/roman_scheme.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 namespace quorle {
 namespace {
+
+using namespace scheme;
 
 struct KeyCase {
     const char* word;
@@ -58,6 +60,59 @@ TEST(LookupKey, IsIdempotentAndGrowsOnlyForRAndS)
         for (const char* absent : {"i", "U", "R", "S", "Gn"})
             EXPECT_EQ(key.find(absent), std::string::npos) << word;
     }
+}
+
+TEST(Letters, VowelsSignsAndConsonants)
+{
+    for (char c : std::string_view("aAiIuUReEoO"))
+        EXPECT_TRUE(isVowelLetter(c) && !isConsonant(c)) << c;
+    for (char c : std::string_view("^:~"))
+        EXPECT_FALSE(isVowelLetter(c) || isConsonant(c)) << c;
+    for (char c : std::string_view("kKhgGnNsSTDLzyrv"))
+        EXPECT_TRUE(isConsonant(c) && !isVowelLetter(c)) << c;
+    EXPECT_FALSE(isVowelLetter('\0'));
+    for (char c : kRomanCharacters)
+        EXPECT_NE(isVowelLetter(c) || isConsonant(c), c == '^' || c == ':' || c == '~') << c;
+}
+
+TEST(ConsonantSkeleton, KeepsTheFirstCharacterAndLaterNonVowelsInSmallLetters)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bhUru^", "bhr"}, {"kavI", "kv"},    {"rAjA", "rj"},     {"karavu^", "krv"},
+        {"kuTaro", "ktr"}, {"avu^", "av"},    {"chh", "chh"},     {"Abh", "abh"},
+        {"ka~e:1", "k~:1"}, {"  kavI ", "kv"}, {"ka vI", "k v"},   {"", ""},
+        {"   ", ""},       {"K", "k"},        {"EeOoRi", "e"},    {"\xC9kh", "\xE9kh"},
+    };
+    for (const auto& [word, skeleton] : cases)
+        EXPECT_EQ(consonantSkeleton(word), skeleton) << '"' << word << '"';
+
+    // Capital and small consonants fall together.
+    for (const auto& [capital, small] : std::vector<std::pair<std::string, std::string>>{
+             {"aTa", "ata"}, {"aDa", "ada"}, {"aNa", "ana"}, {"aSa", "asa"}, {"aLa", "ala"}})
+        EXPECT_EQ(consonantSkeleton(capital), consonantSkeleton(small)) << capital;
+}
+
+TEST(SpellingSkeleton, DiffersFromTheSearchOnlyInTheCandraMarkAndTrimming)
+{
+    // The search keeps "~" (the key of a word may hold it); the suggestions
+    // drop it, so that ઍ finds the words of એ.
+    EXPECT_EQ(consonantSkeleton("b~enk"), "b~nk");
+    EXPECT_EQ(spellingSkeleton("b~enk"), "bnk");
+    EXPECT_EQ(spellingSkeleton("bhUru^"), consonantSkeleton("bhUru^"));
+    EXPECT_EQ(spellingSkeleton("kuTaro"), "ktr");
+    EXPECT_EQ(spellingSkeleton("Tika:"), "tk:");
+    EXPECT_EQ(spellingSkeleton(" ka"), " k");
+}
+
+TEST(RomanSpellingOf, GujaratiScriptIsTransliteratedAndRomanPassesAsItIs)
+{
+    EXPECT_EQ(romanSpellingOf("\u0A95\u0AB5\u0ABF").text, "kavi"); // કવિ
+    EXPECT_TRUE(romanSpellingOf("\u0A95\u0AB5\u0ABF").ok());
+    EXPECT_EQ(romanSpellingOf("kavi").text, "kavi");
+    EXPECT_EQ(romanSpellingOf(" k1 ").text, " k1 ");
+    const translit::Result refused = romanSpellingOf("\u0A99"); // ઙ
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.refusal.find("U+0A99"), std::string::npos);
 }
 
 struct LabelCase {
