@@ -7,6 +7,7 @@
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
+#include "startup/page_record.h"
 
 #include <map>
 #include <mutex>
@@ -35,13 +36,13 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
             continue;
         else if (!reason.empty())
             throw RunTimeError(reason, path);
-        SequentialFile page(files, path);
-        if (!page.atEnd())
-            page.readLineView(); // header
-        while (!page.atEnd()) {
-            const std::string_view line = page.readLineView();
-            const auto spelling = trimBlanks(field(line, kFieldStart[2], kFieldStart[3] - kFieldStart[2]));
-            const auto key = trimBlanks(field(line, kFieldStart[1], kFieldStart[2] - kFieldStart[1]));
+        PageReader page(files, path);
+        std::string_view header; // an empty page file holds no record either
+        page.nextLine(header);
+        PageRecord record;
+        while (page.nextRecord(record)) {
+            const auto spelling = trimBlanks(record.spelling);
+            const auto key = trimBlanks(record.key);
             if (spelling.empty() || key.empty())
                 continue;
             const auto at = static_cast<std::uint32_t>(data.arena.size());

@@ -4,8 +4,8 @@
 // Each job lives in a file of its own: lexicon.cpp loads and looks up and
 // gives the verdict, lexicon_endings.cpp reads endings.txt and finds stems,
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
-#include "engine/keys.h"
 #include "engine/lexicon.h"
+#include "engine/roman_scheme.h"
 
 #include <algorithm>
 #include <array>
@@ -23,16 +23,9 @@ namespace quorle {
 namespace lexicon_detail {
 
 inline constexpr std::uint32_t kNoEntry = std::numeric_limits<std::uint32_t>::max();
-// Characters that may appear in a roman spelling or an ending.
-inline constexpr std::string_view kRomanCharacters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^:~";
-// Vowel letters and the anusvara: left out of consonant skeletons.
-inline constexpr std::string_view kVowelLetters = "aAiIuUReEoO^~";
 
-inline bool isConsonant(char c)
-{
-    return c != '^' && c != ':' && c != '~' && kVowelLetters.find(c) == std::string_view::npos;
-}
+using scheme::isConsonant;
+using scheme::lookupKey;
 
 // Consonants of a roman spelling, an aspirate's h not counted apart.
 inline int consonantCount(std::string_view roman)

@@ -65,7 +65,7 @@ std::vector<EndingRule> parseEndings(std::string_view text)
             if (item == "-")
                 return std::string();
             const std::string_view letters = item.starts_with('+') ? item.substr(1) : item;
-            if (letters.empty() || letters.find_first_not_of(kRomanCharacters) != std::string_view::npos)
+            if (letters.empty() || letters.find_first_not_of(scheme::kRomanCharacters) != std::string_view::npos)
                 throw std::invalid_argument(where + "\"" + printable(item) + "\" is outside the roman scheme");
             return std::string(item);
         };

@@ -12,17 +12,6 @@ namespace {
 // and the long and short vowels at the start fall together.
 char smallAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The word's first character and every later one that is no vowel letter.
-std::string skeletonOf(std::string_view word)
-{
-    std::string skeleton;
-    for (std::size_t p = 0; p < word.size(); ++p) {
-        if (p == 0 || kVowelLetters.find(word[p]) == std::string_view::npos)
-            skeleton += smallAscii(word[p]);
-    }
-    return skeleton;
-}
-
 // Costs in half units: confusions of a letter with its capital (long and
 // short vowels, dental and retroflex consonants) and a missing or extra
 // anusvara cost half an ordinary edit.
@@ -70,7 +59,7 @@ int distanceLimit(std::string_view word) { return word.size() >= 5 ? 4 : 2; }
 
 void Lexicon::Data::addToSkeletons(std::uint32_t index) const
 {
-    std::string skeleton = skeletonOf(entries[index].spelling);
+    std::string skeleton = scheme::spellingSkeleton(entries[index].spelling);
     for (char c : skeleton)
         if (skeletonAlphabet.find(c) == std::string::npos)
             skeletonAlphabet += c;
@@ -143,7 +132,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     // variants grow with the square of the word's length: none are made when
     // no listed word could pass).
     const bool nearInLength = roman.size() <= data.longestListed() + static_cast<std::size_t>(limit);
-    const std::string skeleton = nearInLength ? skeletonOf(roman) : std::string();
+    const std::string skeleton = nearInLength ? scheme::spellingSkeleton(roman) : std::string();
     std::unordered_set<std::string> variants;
     if (nearInLength)
         variants.insert(skeleton);
