@@ -7,6 +7,8 @@
 #include "platform/run_time_error.h"
 #include "startup/startup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -231,6 +233,18 @@ void printUsage(std::ostream& out)
            "    endings.txt          the inflectional endings accepted on running text\n";
 }
 
+int finishOutput(std::ostream& out, std::ostream& err, int status)
+{
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    const int error = errno;
+    err << "quorle: cannot write the output" << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : "")
+        << '\n';
+    return kError;
+}
+
 int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out, std::ostream& err)
 {
     const std::string& name = options.command.front();
@@ -257,15 +271,17 @@ int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out
     }
     try {
         Context context(dataSet, options.raw, out, err);
+        for (const std::string& notice : context.startup.notices)
+            context.error("quorle: " + notice);
         if (options.gujarati && !context.startup.glyphMap)
             throw UsageError{"--gujarati needs the data set's byte table " +
                              std::string(kGlyphMapFileName) + ", which " + dataSet.folder() +
-                             " does not hold"};
+                             (std::filesystem::exists(dataSet.path(kGlyphMapFileName))
+                                  ? " holds without entries"
+                                  : " does not hold")};
         context.gujarati = options.gujarati;
         const std::vector<std::string> args(options.command.begin() + 1, options.command.end());
-        const int status = command->run(context, args);
-        out.flush();
-        return status;
+        return finishOutput(out, err, command->run(context, args));
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const RunTimeError& error) {
