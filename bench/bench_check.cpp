@@ -60,7 +60,7 @@ const GeneratedPage& page()
 void BM_WholeCheck(benchmark::State& state)
 {
     DiskTextFiles files;
-    Speller speller(files, DataSet(page().folder), StartupResult{});
+    Speller speller(files, DataSet(page().folder));
     for (auto _ : state) {
         const CheckResult result = speller.check("  kamal ");
         benchmark::DoNotOptimize(result);

@@ -3,7 +3,6 @@
 // blocks and counts line feeds with memchr: the least any line count of
 // these files has to do.
 #include "engine/page_tools.h"
-#include "platform/controls.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 
@@ -116,8 +115,9 @@ void BM_CountReport(benchmark::State& state)
     DiskTextFiles files;
     std::int64_t total = 0;
     for (auto _ : state) {
-        MemoryListBox List1;
-        total = countReport(files, DataSet(dataSet().folder), List1);
+        std::vector<std::string> rows;
+        total = countReport(files, DataSet(dataSet().folder),
+                            [&rows](const std::string& row) { rows.push_back(row); });
         benchmark::DoNotOptimize(total);
     }
     if (total != kDataSetRecords + static_cast<std::int64_t>(kPageLetters.size()))

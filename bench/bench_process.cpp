@@ -163,7 +163,8 @@ void BM_SpellerCheck10000Words(benchmark::State& state)
 {
     DiskTextFiles files;
     HeadlessToolkit toolkit;
-    Speller speller(files, DataSet(kDataDir), runStartup(files, toolkit, DataSet(kDataDir)));
+    runStartup(files, toolkit, DataSet(kDataDir));
+    Speller speller(files, DataSet(kDataDir));
     long found = 0;
     long rows = 0;
     for (auto _ : state) {
@@ -224,7 +225,8 @@ void BM_BareScan10000Words(benchmark::State& state)
         DiskTextFiles files;
         HeadlessToolkit toolkit;
         const DataSet dataSet(kDataDir);
-        Speller speller(files, dataSet, runStartup(files, toolkit, dataSet));
+        runStartup(files, toolkit, dataSet);
+        Speller speller(files, dataSet);
         for (const std::string& word : words()) {
             const CheckResult result = speller.check(word);
             expectedRows += static_cast<long>(result.rows.size());

@@ -3,7 +3,7 @@
 // then its exchange sort) against std::stable_sort of the same entries on
 // ranks computed beforehand (the least an ordering by these ranks costs),
 // and against a straightforward exchange sort that walks both texts through
-// getIndex at every comparison (the same order as the program's). Then the
+// the letter order at every comparison (the same order as the program's). Then the
 // sort of a 20,000-record page in the main window, repainting at every pass.
 #include "engine/letter_order.h"
 #include "engine/sorter.h"
@@ -94,49 +94,27 @@ const GeneratedPages& pages()
 std::vector<std::string> unsortedEntries()
 {
     DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    WorkingState state;
-    MemoryListBox list;
-    MemoryTextBox box;
-    PageSorter sorter(state, files, toolkit, DataSet(pages().folder()), list, box);
-    sorter.listPage(pages().folder() + "/pga.txt", 1);
-    return list.items();
+    return listPageField(files, pages().folder() + "/pga.txt", 1);
 }
 
-void fill(MemoryListBox& list, const std::vector<std::string>& entries)
+// Every comparison walks both entries.
+void straightforwardSort(std::vector<std::string>& entries)
 {
-    list.clear();
-    for (const std::string& entry : entries)
-        list.addItem(entry);
-}
-
-// Every comparison reads both entries from the list and walks them.
-void straightforwardSort(WorkingState& state, ListBox& list, TextBox& box, Toolkit& toolkit)
-{
-    const int n = list.count();
-    for (int i = 0; i < n; ++i) {
-        toolkit.yield();
-        for (int j = i + 1; j < n; ++j) {
-            if (compare(state, list, i, j) == 1) {
-                const std::string kept = list.item(i);
-                list.setItem(i, list.item(j));
-                list.setItem(j, kept);
-            }
+    const std::size_t n = entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (compareInLetterOrder(entries[i], entries[j]) == 1)
+                std::swap(entries[i], entries[j]);
         }
-        box.setText(" " + std::to_string(i));
     }
 }
 
 const std::vector<std::string>& straightforwardResult()
 {
     static const std::vector<std::string> result = [] {
-        WorkingState state;
-        HeadlessToolkit toolkit;
-        MemoryListBox list;
-        MemoryTextBox box;
-        fill(list, unsortedEntries());
-        straightforwardSort(state, list, box, toolkit);
-        return list.items();
+        std::vector<std::string> entries = unsortedEntries();
+        straightforwardSort(entries);
+        return entries;
     }();
     return result;
 }
@@ -144,34 +122,26 @@ const std::vector<std::string>& straightforwardResult()
 void BM_Sort5000_AsTheProgramDoes(benchmark::State& state)
 {
     const std::vector<std::string> entries = unsortedEntries();
-    DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    WorkingState working;
-    MemoryListBox list;
-    MemoryTextBox box;
-    PageSorter sorter(working, files, toolkit, DataSet(pages().folder()), list, box);
+    std::vector<std::string> sorted;
     for (auto _ : state) {
+        PageSort sort(entries);
+        sort.run();
         state.PauseTiming();
-        fill(list, entries);
+        sorted = sort.sortedEntries();
         state.ResumeTiming();
-        sorter.mysort();
     }
-    if (list.items() != straightforwardResult())
+    if (sorted != straightforwardResult())
         state.SkipWithError("the order differs from the straightforward exchange sort");
 }
 
 void BM_Sort5000_Straightforward(benchmark::State& state)
 {
     const std::vector<std::string> entries = unsortedEntries();
-    HeadlessToolkit toolkit;
-    WorkingState working;
-    MemoryListBox list;
-    MemoryTextBox box;
     for (auto _ : state) {
         state.PauseTiming();
-        fill(list, entries);
+        std::vector<std::string> copy = entries;
         state.ResumeTiming();
-        straightforwardSort(working, list, box, toolkit);
+        straightforwardSort(copy);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/data_set.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 
 #include "offscreen_main.h"
 
@@ -95,7 +95,7 @@ struct ViewerWindow {
     }
     DiskTextFiles files;
     HeadlessToolkit toolkit;
-    ui::Display window;
+    ui::PageViewerWindow window;
     QPushButton* show = nullptr;
     QPlainTextEdit* Text2 = nullptr;
 };

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view code = quorle::fuzz::asText(data, size);
     const std::string label = quorle::composeLabel(code);
-    const std::string renderings = quorle::decode(std::string(code));
+    const std::string renderings = quorle::codeNumbers(code);
     (void)label;
     (void)renderings;
     return 0;

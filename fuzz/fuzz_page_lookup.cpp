@@ -3,10 +3,8 @@
 #include "engine/roman_scheme.h"
 #include "engine/speller.h"
 #include "fuzz_file.h"
-#include "platform/controls.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
-#include "startup/startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view page = input.substr(lineEnd + 1);
 
     quorle::DiskTextFiles files;
-    quorle::Speller speller(files, quorle::DataSet(quorle::fuzz::scratchFolder()),
-                            quorle::StartupResult{});
+    const quorle::Speller speller(files, quorle::DataSet(quorle::fuzz::scratchFolder()));
     // The page that the check will open: that of the word's key when it has one.
     std::string trimmed = word;
     trimmed.erase(0, trimmed.find_first_not_of(' '));

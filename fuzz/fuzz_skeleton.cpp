@@ -1,15 +1,15 @@
 // Consonant skeletons and small letters of any word.
 #include "engine/roman_scheme.h"
-#include "engine/skeleton.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    quorle::WorkingState state;
-    std::string word(quorle::fuzz::asText(data, size));
-    const std::string skeleton = quorle::makeKey101(state, word);
+    const std::string word(quorle::fuzz::asText(data, size));
+    const std::string skeleton = quorle::scheme::consonantSkeleton(word);
     if (skeleton.size() > word.size())
         __builtin_trap(); // a skeleton only drops characters
+    if (quorle::scheme::spellingSkeleton(word).size() > word.size())
+        __builtin_trap();
     const std::string small = quorle::scheme::toSmallLetters(word);
     if (small.size() != word.size())
         __builtin_trap();

@@ -23,15 +23,15 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         cli::printUsage(std::cout);
-        return cli::kSuccess;
+        return cli::finishOutput(std::cout, std::cerr, cli::kSuccess);
     }
     if (options.version) {
         std::cout << "quorle " QUORLE_VERSION "\n";
-        return cli::kSuccess;
+        return cli::finishOutput(std::cout, std::cerr, cli::kSuccess);
     }
     if (options.ispellVersion) {
         std::cout << cli::ispellVersionLine(QUORLE_VERSION) << '\n';
-        return cli::kSuccess;
+        return cli::finishOutput(std::cout, std::cerr, cli::kSuccess);
     }
 
     std::error_code error;

@@ -1,11 +1,14 @@
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
 
+#include "engine/roman_scheme.h"
 #include "engine/transliteration.h"
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
 #include "startup/startup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -27,7 +30,7 @@ HeadlessToolkit& reportingTo(HeadlessToolkit& toolkit, Context& context)
 Context::Context(DataSet data, bool rawBytes, std::ostream& out, std::ostream& err)
     : dataSet(std::move(data)), raw(rawBytes), out_(out), err_(err),
       startup(runStartup(files, reportingTo(toolkit, *this), dataSet)),
-      speller(files, dataSet, startup)
+      speller(files, dataSet)
 {
 }
 
@@ -64,7 +67,7 @@ std::string Context::word(const std::string& argument) const
 {
     if (raw || !translit::holdsGujarati(argument))
         return text(argument);
-    const translit::Result roman = translit::toRoman(argument);
+    const translit::Result roman = scheme::romanSpellingOf(argument);
     if (!roman.ok())
         throw UsageError{"word in Gujarati script: " + roman.refusal};
     return roman.text;
@@ -230,6 +233,18 @@ void printUsage(std::ostream& out)
            "    endings.txt          the inflectional endings accepted on running text\n";
 }
 
+int finishOutput(std::ostream& out, std::ostream& err, int status)
+{
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    const int error = errno;
+    err << "quorle: cannot write the output" << (error != 0 ? " (" + std::string(std::strerror(error)) + ")" : "")
+        << '\n';
+    return kError;
+}
+
 int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out, std::ostream& err)
 {
     const std::string& name = options.command.front();
@@ -256,15 +271,17 @@ int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out
     }
     try {
         Context context(dataSet, options.raw, out, err);
+        for (const std::string& notice : context.startup.notices)
+            context.error("quorle: " + notice);
         if (options.gujarati && !context.startup.glyphMap)
             throw UsageError{"--gujarati needs the data set's byte table " +
                              std::string(kGlyphMapFileName) + ", which " + dataSet.folder() +
-                             " does not hold"};
+                             (std::filesystem::exists(dataSet.path(kGlyphMapFileName))
+                                  ? " holds without entries"
+                                  : " does not hold")};
         context.gujarati = options.gujarati;
         const std::vector<std::string> args(options.command.begin() + 1, options.command.end());
-        const int status = command->run(context, args);
-        out.flush();
-        return status;
+        return finishOutput(out, err, command->run(context, args));
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const RunTimeError& error) {

@@ -2,7 +2,6 @@
 // The command-line front: the same start-up and engine as the windows, with
 // the controls kept in memory and results written as tab-separated lines.
 #include "engine/speller.h"
-#include "platform/controls.h"
 #include "startup/startup.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
@@ -65,9 +64,6 @@ public:
     HeadlessToolkit toolkit;
     const StartupResult startup;
     Speller speller;
-    // The main window's list and word box, which the sorter works on.
-    MemoryListBox List1;
-    MemoryTextBox Text1_0{" "};
 };
 
 using CommandFunction = int (*)(Context& context, const std::vector<std::string>& args);
@@ -85,8 +81,6 @@ std::span<const Command> commands();
 int checkCommand(Context& context, const std::vector<std::string>& args);
 int translitCommand(Context& context, const std::vector<std::string>& args);
 
-// Parses `quorle [--data-dir DIR] [--raw] [--gujarati] [COMMAND ARGS...]`. Returns the exit
-// status, or nothing when no command was given (the windows should open).
 // Checking running text as ispell and hunspell do (cmd_spell.h).
 enum class SpellMode {
     None,
@@ -106,8 +100,15 @@ struct Options {
     std::optional<std::string> personalWords; // -p FILE
     std::vector<std::string> command; // name and arguments; the files of -l
 };
-// Throws UsageError.
+// Parses `quorle [--data-dir DIR] [--raw] [--gujarati] [COMMAND ARGS...]`
+// and the options of -l and -a; an empty `command` means the windows should
+// open. Throws UsageError.
 Options parseOptions(const std::vector<std::string>& arguments);
+
+// Flushes `out` and returns `status`, or, when the output could not be
+// written (a full disk, a closed pipe), says so on `err` and returns kError:
+// output that was lost is never reported as success.
+int finishOutput(std::ostream& out, std::ostream& err, int status);
 
 // Runs a command with start-up first; reports errors on `err`.
 int runCommand(const Options& options, const DataSet& dataSet, std::ostream& out,

@@ -1,5 +1,6 @@
 #include "cli/cmd_order.h"
 
+#include "engine/page_tools.h"
 #include "engine/skeleton.h"
 #include "engine/sorter.h"
 #include "startup/data_set.h"
@@ -24,13 +25,19 @@ int sortCommand(Context& context, const std::vector<std::string>& args)
         throw UsageError{"sort needs one ANSWER, such as a-1"};
     const std::string answer = context.text(args.front());
     requirePageFor(answer.substr(0, 1), "the answer");
-    context.toolkit.answers.push_back(answer);
-    PageSorter sorter = context.speller.sorter(context.toolkit, context.List1, context.Text1_0);
-    if (!sorter.mnuSort_Click())
+    const SortRequest request = parseSortAnswer(answer);
+    if (request.missing) {
+        context.error(std::string(kMissingTitle) + ": " + request.fileName);
         return kError;
-    for (const std::string& entry : context.List1.items())
+    }
+    PageSort sort(listPageField(context.files, context.dataSet.path(request.fileName), request.column));
+    // The word box's text as the window leaves it: the number of the last
+    // pass, or its blank when there was none.
+    std::string progress = " ";
+    sort.run({{}, [&progress](int pass) { progress = " " + std::to_string(pass); }});
+    for (const std::string& entry : sort.sortedEntries())
         context.writeLine("entry\t" + entry);
-    context.writeLine("progress\t" + context.Text1_0.text());
+    context.writeLine("progress\t" + progress);
     return kSuccess;
 }
 
@@ -38,16 +45,15 @@ int skeletonCommand(Context& context, const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         throw UsageError{"skeleton needs one WORD"};
-    // The search window's own controls.
-    MemoryListBox List1;
-    MemoryTextBox Text2{"Text2"};
     const std::string word = context.text(args.front());
     requirePageFor(word, "the word");
-    const bool searched = context.speller.searchSkeleton(context.toolkit, word, List1, Text2);
-    context.writeLine("skeleton\t" + Text2.text());
-    if (!searched)
+    const SkeletonMatches matches = findSkeletonMatches(context.files, context.dataSet, word);
+    context.writeLine("skeleton\t" + matches.skeleton);
+    if (matches.missingPageFile) {
+        context.error(std::string(kMissingTitle) + ": " + *matches.missingPageFile);
         return kError;
-    for (const std::string& spelling : List1.items())
+    }
+    for (const std::string& spelling : matches.spellings)
         context.writeLine("row\t" + spelling);
     return kSuccess;
 }

@@ -4,8 +4,8 @@
 
 namespace quorle::cli {
 
-// sort ANSWER: the answer given to the sorter's input box; prints the sorted
-// list and the word box's final text.
+// sort ANSWER: the answer the sorter's window asks for, given as a value;
+// prints the sorted list and the word box's final text.
 int sortCommand(Context& context, const std::vector<std::string>& args);
 // skeleton WORD: the word typed into the search window; prints its skeleton
 // and the spelling of every record whose key has the same skeleton.

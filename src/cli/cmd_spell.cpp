@@ -8,8 +8,11 @@
 #include <unicode/utf8.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -199,10 +202,19 @@ void PipeSession::handle(std::string_view line)
 void PipeSession::checkLine(std::string_view line, std::size_t skipped)
 {
     const std::string_view text = line.substr(skipped);
+    // Characters up to each word, counted on from the word before: a long
+    // line is counted once, not again from its start for every word.
+    std::size_t countedBytes = 0;
+    std::size_t counted = 0;
     for (const TextWord& word : findWords(text)) {
         const WordCheck check = checkTextWord(lexicon_, word, romanLatin_);
         const std::string_view written = text.substr(word.offset, word.length);
-        const std::size_t offset = codePointsIn(line.substr(0, skipped + word.offset));
+        const std::size_t start = skipped + word.offset;
+        if (start < countedBytes)
+            countedBytes = counted = 0;
+        counted += codePointsIn(line.substr(countedBytes, start - countedBytes));
+        countedBytes = start;
+        const std::size_t offset = counted;
         switch (check.outcome) {
         case WordCheck::Outcome::NotChecked:
             break;
@@ -249,30 +261,48 @@ int listMisspelledWords(const Options& options, const Lexicon& lexicon, std::ist
     int status = kSuccess;
     const std::vector<std::string>& names = options.command;
     std::string line;
-    auto scanStandardInput = [&] {
-        while (std::getline(in, line))
+    // Stops at the end, or once the output can no longer be written.
+    auto scan = [&](std::istream& text) {
+        while (out && std::getline(text, line))
             list.scan(withoutCarriageReturn(line), out);
     };
     if (names.empty())
-        scanStandardInput();
+        scan(in);
     for (const std::string& name : names) {
         if (name == "-") {
-            scanStandardInput();
+            scan(in);
             continue;
         }
-        try {
-            DiskTextFiles files;
-            SequentialFile file(files, name);
-            while (!file.atEnd())
-                list.scan(file.readLineView(), out);
-        } catch (const RunTimeError& error) {
-            status = reportError(err, std::string(error.what()));
+        // Any file the user can read: pipes, /dev/stdin and <(...) too (only
+        // the data set's own files must be regular files).
+        if (name.empty()) {
+            status = reportError(err, "a file name is empty");
+            continue;
         }
+        std::error_code statusError;
+        const auto type = std::filesystem::status(name, statusError).type();
+        if (type == std::filesystem::file_type::not_found) {
+            status = reportError(err, "File not found: " + name);
+            continue;
+        }
+        if (type == std::filesystem::file_type::directory) {
+            status = reportError(err, std::string(std::strerror(EISDIR)) + ": " + name);
+            continue;
+        }
+        errno = 0;
+        std::ifstream file(name, std::ios::binary);
+        if (!file) {
+            status = reportError(err, std::string(errno != 0 ? std::strerror(errno) : "Cannot open the file") +
+                                          ": " + name);
+            continue;
+        }
+        scan(file);
+        if (file.bad())
+            status = reportError(err, "Cannot read the file: " + name);
     }
-    out.flush();
     if (status != kSuccess)
-        return status;
-    return list.any() && !options.exitZero ? kNotFound : kSuccess;
+        return finishOutput(out, err, status);
+    return finishOutput(out, err, list.any() && !options.exitZero ? kNotFound : kSuccess);
 }
 
 } // namespace
@@ -288,7 +318,9 @@ int runSpell(const Options& options, const DataSet& dataSet, std::string_view ve
         return reportError(err, "-a reads standard input and takes no file (see --help)");
     try {
         DiskTextFiles files;
-        Lexicon lexicon = Lexicon::load(files, dataSet);
+        Lexicon lexicon(Lexicon::loadShared(files, dataSet));
+        for (const std::string& notice : lexicon.notices())
+            err << "quorle: " << notice << '\n';
         std::unique_ptr<PersonalWordList> personal;
         const std::optional<std::string> personalPath =
             options.personalWords ? options.personalWords : defaultPersonalWordListPath();
@@ -304,9 +336,10 @@ int runSpell(const Options& options, const DataSet& dataSet, std::string_view ve
         out.flush();
         PipeSession session(lexicon, personal.get(), options.roman, out, err);
         std::string line;
-        while (std::getline(in, line))
+        // An editor that stopped reading gets no more answers.
+        while (out && std::getline(in, line))
             session.handle(line);
-        return kSuccess;
+        return finishOutput(out, err, kSuccess);
     } catch (const RunTimeError& error) {
         return reportError(err, "run-time error: " + std::string(error.what()));
     }

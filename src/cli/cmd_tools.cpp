@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "startup/data_set.h"
 #include "startup/help_text.h"
+#include "platform/text_files.h"
 
 namespace quorle::cli {
 namespace {
@@ -20,6 +21,25 @@ int statusOf(ViewerOutcome outcome)
     return outcome == ViewerOutcome::Done ? kSuccess : kError;
 }
 
+// The viewer's refusals, as its window shows them in a message box.
+int reportChoice(Context& context, const ViewerChoice& choice)
+{
+    if (choice.outcome == ViewerOutcome::Refused)
+        context.error(std::string(kRefusalTitle) + ": " + std::string(kRefusalText));
+    else if (choice.outcome == ViewerOutcome::Missing)
+        context.error(std::string(kMissingTitle) + ": " + choice.fileName);
+    return statusOf(choice.outcome);
+}
+
+// A help text file of its header line alone holds no section at all; its
+// reader gives every letter the empty text.
+bool holdsOnlyItsHeader(TextFiles& files, const std::string& path)
+{
+    SequentialFile help(files, path);
+    help.readLineView();
+    return help.atEnd();
+}
+
 } // namespace
 
 void setPdfPrinterFactory(PdfPrinterFactory factory)
@@ -32,10 +52,11 @@ int helpCommand(Context& context, const std::vector<std::string>& args)
     const std::string letter = args.size() == 1 ? context.text(args[0]) : std::string();
     if (letter.size() != 1)
         throw UsageError{"help needs one LETTER"};
-    const auto section = findHelpSection(context.files, context.dataSet.helpPath(), letter.front());
-    if (!section)
+    const std::string path = context.dataSet.helpPath();
+    const auto section = findHelpSection(context.files, path, letter.front());
+    if (!section && !holdsOnlyItsHeader(context.files, path))
         throw UsageError{"the help text file holds no section \"" + letter + "\""};
-    context.write(*section);
+    context.write(section.value_or(std::string()));
     return kSuccess;
 }
 
@@ -43,9 +64,11 @@ int countCommand(Context& context, const std::vector<std::string>& args)
 {
     if (!args.empty())
         throw UsageError{"count takes no arguments"};
-    MemoryListBox List1;
-    countReport(context.files, context.dataSet, List1);
-    for (const std::string& row : List1.items())
+    // Rows are written once the report is whole: a page file that cannot be
+    // read leaves no report.
+    std::vector<std::string> rows;
+    countReport(context.files, context.dataSet, [&rows](const std::string& row) { rows.push_back(row); });
+    for (const std::string& row : rows)
         context.writeLine(row);
     return kSuccess;
 }
@@ -54,15 +77,11 @@ int showCommand(Context& context, const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         throw UsageError{"show needs one ENTRY"};
-    MemoryTextBox Text1(context.text(args[0]));
-    MemoryTextBox Text2(" \r\n");
-    PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
-                      context.startup.fieldStart);
-    const ViewerOutcome outcome = viewer.show();
-    if (outcome != ViewerOutcome::Done)
-        return statusOf(outcome);
+    const ViewerListing viewed = listPageForms(context.files, context.dataSet, context.text(args[0]));
+    if (viewed.choice.outcome != ViewerOutcome::Done)
+        return reportChoice(context, viewed.choice);
     // Line by line: the byte table's matches never span a line end.
-    const std::string listing = Text2.text();
+    const std::string& listing = viewed.text;
     std::size_t start = 0;
     while (start < listing.size()) {
         std::size_t end = listing.find("\r\n", start);
@@ -74,7 +93,7 @@ int showCommand(Context& context, const std::vector<std::string>& args)
             context.write("\r\n");
         start = lineEnd ? end + 2 : end;
     }
-    return statusOf(outcome);
+    return kSuccess;
 }
 
 int printCommand(Context& context, const std::vector<std::string>& args)
@@ -91,27 +110,20 @@ int printCommand(Context& context, const std::vector<std::string>& args)
     if (pdf)
         refuseTargetInFolder(args[2], context.dataSet.folder());
 
-    MemoryTextBox Text1(context.text(args[0]));
-    MemoryTextBox Text2(" \r\n");
-    PageViewer viewer(context.files, context.dataSet, context.toolkit, Text1, Text2,
-                      context.startup.fieldStart);
     // The trace is written as the printout goes, so a long page needs no
-    // memory; text printed in the Gopika face carries 8-bit Gujarati.
+    // memory.
     RecordingPrinter recorder;
-    std::string face;
-    recorder.sink = [&context, &face](const std::string& line) {
-        if (line.starts_with("font\t"))
-            face = line.substr(5, line.find('\t', 5) - 5);
-        if (line.starts_with("text\t") && face == "Gopika") {
+    recorder.sink = [&context](const RecordingPrinter::Operation& operation) {
+        if (operation.op == RecordingPrinter::Op::Text && operation.kind == TextKind::Gujarati8Bit) {
             context.write("text\t");
-            context.writeGujarati(std::string_view(line).substr(5));
+            context.writeGujarati(operation.text);
             context.writeLine("");
         } else {
-            context.writeLine(line);
+            context.writeLine(RecordingPrinter::traceLine(operation));
         }
     };
     std::unique_ptr<Printer> pdfPrinter;
-    const ViewerOutcome outcome = viewer.print([&]() -> Printer* {
+    const ViewerChoice printed = printPage(context.files, context.dataSet, context.text(args[0]), [&](const ViewerChoice&) -> Printer* {
         if (trace)
             return &recorder;
         std::function<std::string(std::string_view)> decoder;
@@ -120,7 +132,7 @@ int printCommand(Context& context, const std::vector<std::string>& args)
         pdfPrinter = pdfPrinterFactory()(args[2], decoder);
         return pdfPrinter.get();
     });
-    return statusOf(outcome);
+    return reportChoice(context, printed);
 }
 
 } // namespace quorle::cli

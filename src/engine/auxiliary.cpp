@@ -3,57 +3,58 @@
 #include "engine/roman_scheme.h"
 #include "startup/data_set.h"
 
-#include <string_view>
-
 namespace quorle {
 
-std::string makekey2(WorkingState& state, const std::string& s)
+KeyedWord keyTrimmedWord(std::string_view typed)
 {
-    state.currentWord = std::string(trimBlanks(s));
-    state.ambiguousFlag = scheme::hasUncertainSpelling(state.currentWord);
-    return scheme::lookupKey(state.currentWord);
+    KeyedWord keyed;
+    keyed.word = std::string(trimBlanks(typed));
+    keyed.key = scheme::lookupKey(keyed.word);
+    keyed.uncertain = scheme::hasUncertainSpelling(keyed.word);
+    return keyed;
 }
 
-void makekey3(WorkingState& state)
+std::string rewriteThroughKeyTable(std::string_view word, const KeyTableEntries& table)
 {
     constexpr std::size_t kLastEntry = 28;
-    const std::string& word = state.currentWord;
-    state.currentKey.clear();
+    std::string key;
     std::size_t p = 0;
     while (p < word.size()) {
         bool matched = false;
         for (std::size_t entry = 1; entry <= kLastEntry; ++entry) {
-            const KeyTableEntry& rule = state.keyTable[entry];
+            const KeyTableEntry& rule = table[entry];
             // An empty pattern would match without moving on, for ever.
-            if (rule.pattern.empty() || word.compare(p, rule.pattern.size(), rule.pattern) != 0)
+            if (rule.pattern.empty() || word.substr(p, rule.pattern.size()) != rule.pattern)
                 continue;
-            state.currentKey += rule.replacement;
+            key += rule.replacement;
             p += rule.pattern.size();
             matched = true;
             break;
         }
         if (!matched) {
-            state.currentKey += word[p];
+            key += word[p];
             ++p;
         }
     }
+    return key;
 }
 
-std::int16_t doubtful(const WorkingState& state)
+bool holdsExaminedLetters(std::string_view word, std::string_view examined)
 {
-    const std::string& word = state.currentWord;
+    const std::string_view firstOne = examined.substr(0, 1);
+    const std::string_view firstTwo = examined.size() >= 2 ? examined.substr(0, 2) : std::string_view{};
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (state.firstOne.find(word[i]) != std::string::npos)
-            return -1;
+        if (firstOne.find(word[i]) != std::string_view::npos)
+            return true;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (state.firstTwo.find(word.substr(i, 2)) != std::string::npos)
-            return -1;
+        if (firstTwo.find(word.substr(i, 2)) != std::string_view::npos)
+            return true;
     }
-    return 0;
+    return false;
 }
 
-void searchdb2(const std::string& wk, const std::string& wtail, std::string& wout)
+std::string exampleWithEnding(std::string_view word, std::string_view ending)
 {
     struct Example {
         std::string_view word;
@@ -66,13 +67,13 @@ void searchdb2(const std::string& wk, const std::string& wtail, std::string& wou
         {"karavu^", "karavu^", "avu^"}, {"bhuru^", "bhUru^", "u^"},
     };
     for (const Example& example : kExamples) {
-        if (example.word == wk) {
-            wout = std::string(example.stored.substr(0, example.stored.size() - example.ending.size()));
-            wout += wtail;
-            return;
+        if (example.word == word) {
+            std::string result(example.stored.substr(0, example.stored.size() - example.ending.size()));
+            result += ending;
+            return result;
         }
     }
-    wout.clear();
+    return {};
 }
 
 } // namespace quorle

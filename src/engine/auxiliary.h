@@ -1,29 +1,34 @@
 #pragma once
-// Word operations of the spelling engine that no window calls: the lookup key
-// and ambiguity flag in one pass, the rewrite through the key table, the
-// first-letter test and the stem-and-ending examples.
-#include "engine/working_state.h"
+// Word operations of the spelling engine that no window calls: the trimmed
+// word with its lookup key and uncertainty in one pass, the rewrite through
+// the key table, the test against the letters the letter-order walk last
+// examined, and the stem-and-ending examples.
+#include "startup/tables.h"
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorle {
 
-// Trims `s` into currentWord and returns its lookup key; sets ambiguousFlag
-// when the word holds a letter or pair of uncertain spelling.
-std::string makekey2(WorkingState& state, const std::string& s);
+struct KeyedWord {
+    std::string word; // without blanks at either end
+    std::string key;
+    bool uncertain = false; // holds a letter or pair of uncertain spelling
+};
+KeyedWord keyTrimmedWord(std::string_view typed);
 
-// Rewrites currentWord into currentKey through key-table entries 1 to 28:
-// at each position the first entry whose pattern matches there wins, else
-// the character is copied. Empty patterns never match.
-void makekey3(WorkingState& state);
+// Rewrites `word` through key-table entries 1 to 28: at each position the
+// first entry whose pattern matches there wins, else the character is
+// copied. Empty patterns never match.
+std::string rewriteThroughKeyTable(std::string_view word, const KeyTableEntries& table);
 
-// -1 when firstOne (non-empty) occurs in currentWord, or firstTwo (non-empty)
-// holds two adjacent characters of it or its last character; else 0.
-std::int16_t doubtful(const WorkingState& state);
+// Whether `word` holds the first character of `examined` (the text the
+// letter-order walk examined last), or the two first characters of
+// `examined` hold two adjacent characters of the word or its last one.
+bool holdsExaminedLetters(std::string_view word, std::string_view examined);
 
-// For one of eight example words, its stored stem followed by `wtail`; the
+// For one of eight example words, its stored stem followed by `ending`; the
 // empty text for any other word.
-void searchdb2(const std::string& wk, const std::string& wtail, std::string& wout);
+std::string exampleWithEnding(std::string_view word, std::string_view ending);
 
 } // namespace quorle

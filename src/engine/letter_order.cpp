@@ -1,7 +1,5 @@
 #include "engine/letter_order.h"
 
-#include "platform/controls.h"
-
 namespace quorle {
 namespace {
 
@@ -44,16 +42,11 @@ const UnitRow* findUnit(const UnitRow (&table)[N], std::string_view text)
     return nullptr;
 }
 
-std::string_view firstChars(std::string_view s, std::size_t count)
-{
-    return s.size() >= count ? s.substr(0, count) : std::string_view{};
-}
-
-// The rest of `entry` from the 1-based position `p`; empty past its end.
-std::string restFrom(const std::string& entry, int p)
+// The unit of `text` from the 1-based position `p`; none past its end.
+LetterUnit unitFrom(std::string_view text, int p)
 {
     const auto from = static_cast<std::size_t>(p - 1);
-    return from < entry.size() ? entry.substr(from) : std::string();
+    return letterUnitAt(from < text.size() ? text.substr(from) : std::string_view{});
 }
 
 } // namespace
@@ -70,29 +63,23 @@ LetterUnit letterUnitAt(std::string_view s)
     return row ? LetterUnit{row->rank, row->advance} : LetterUnit{};
 }
 
-int getIndex(WorkingState& state, const std::string& s, int& k)
-{
-    state.firstThree = firstChars(s, 3);
-    state.firstTwo = firstChars(s, 2);
-    state.firstOne = firstChars(s, 1);
-    const LetterUnit unit = letterUnitAt(s);
-    k += unit.advance;
-    return unit.rank;
-}
-
-int compareTexts(WorkingState& state, const std::string& a, const std::string& b)
+int compareInLetterOrder(std::string_view a, std::string_view b)
 {
     int p = 1;
     int q = 1;
-    int ra = getIndex(state, restFrom(a, p), p);
-    int rb = getIndex(state, restFrom(b, q), q);
+    LetterUnit ua = unitFrom(a, p);
+    LetterUnit ub = unitFrom(b, q);
+    p += ua.advance;
+    q += ub.advance;
     for (;;) {
-        if (ra < rb)
+        if (ua.rank < ub.rank)
             return -1;
-        if (ra > rb)
+        if (ua.rank > ub.rank)
             return 1;
-        ra = getIndex(state, restFrom(a, p), p);
-        rb = getIndex(state, restFrom(b, q), q);
+        ua = unitFrom(a, p);
+        ub = unitFrom(b, q);
+        p += ua.advance;
+        q += ub.advance;
         if (p == 20 || q == 20)
             return 0;
         // Both stepped over 20 without landing on it: nothing would stop
@@ -100,13 +87,6 @@ int compareTexts(WorkingState& state, const std::string& a, const std::string& b
         if (p > 20 && q > 20)
             return 0;
     }
-}
-
-int compare(WorkingState& state, const ListBox& List1, int i, int j)
-{
-    const std::string a = List1.item(i);
-    const std::string b = List1.item(j);
-    return compareTexts(state, a, b);
 }
 
 LetterRanks letterRanks(std::string_view entry)

@@ -3,8 +3,6 @@
 // two or three characters ("k", "kh", "chh", "a^", "~e^"); its rank puts vowels
 // before consonants in the order of the Gujarati alphabet. Rank 0 stands for
 // anything that is no unit: a blank, an unlisted character, the end of a text.
-#include "engine/working_state.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -14,8 +12,6 @@
 
 namespace quorle {
 
-class ListBox;
-
 struct LetterUnit {
     int rank = 0;
     int advance = 1; // characters consumed; "TTh" and "DDh" consume only one
@@ -24,20 +20,12 @@ struct LetterUnit {
 // The unit at the start of `s` (rank 0, advance 1 when none is).
 LetterUnit letterUnitAt(std::string_view s);
 
-// Rank of the unit at the start of `s`; adds its advance to `k`. Leaves the
-// first three, two and one characters of `s` (or the empty text when `s` is
-// shorter) in firstThree, firstTwo and firstOne.
-int getIndex(WorkingState& state, const std::string& s, int& k);
-
 // Walks two texts unit by unit from position 1 and compares their ranks: -1
 // when `a` comes first, 1 when `b` does, 0 when the walk stops without a
 // difference. The walk stops once either position lands on 20 (the pair that
 // brought it there is not compared), or once both have stepped past 20
-// without landing on it.
-int compareTexts(WorkingState& state, const std::string& a, const std::string& b);
-
-// compareTexts on entries `i` and `j` (0-based) of List1.
-int compare(WorkingState& state, const ListBox& List1, int i, int j);
+// without landing on it: a page field is 20 columns.
+int compareInLetterOrder(std::string_view a, std::string_view b);
 
 // The ranks of one entry as far as any walk can compare them, so that a sort
 // can compare entries without walking their texts again. compareRanks gives

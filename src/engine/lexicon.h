@@ -25,9 +25,9 @@ struct EndingRule {
 };
 
 // Parses the text of endings.txt (format in README.md: "STRIP: ENDING ...",
-// "-" for nothing, "#" begins a comment). Throws std::invalid_argument naming
-// the line number of a line without a colon or with a character outside the
-// roman scheme.
+// "-" for nothing, "#" begins a comment). Throws std::invalid_argument
+// ("Line N: reason") for a line without a colon, without an ending or with a
+// character outside the roman scheme.
 std::vector<EndingRule> parseEndings(std::string_view text);
 
 // The word made of what is left of a stem and an ending of the table: a
@@ -48,8 +48,19 @@ public:
     // Reads every page file of the data set (records: spelling field, key
     // field) and endings.txt when present. A missing page file is skipped;
     // one that cannot be read (a directory, a FIFO, no permission) throws a
-    // RunTimeError naming the reason and the file.
+    // RunTimeError naming the reason and the file, and so does a bad line of
+    // endings.txt (its number and what is wrong). A missing or empty
+    // endings.txt is no error, but a notice.
     static Lexicon load(TextFiles& files, const DataSet& dataSet);
+    // The dictionary of the data set, loaded once per process: every caller
+    // for the same folder shares one copy while any holds it. It is never
+    // changed; a front-end checks through a Lexicon(shared) of its own.
+    static std::shared_ptr<const Lexicon> loadShared(TextFiles& files, const DataSet& dataSet);
+    // A session over a shared dictionary: it checks and suggests as the
+    // dictionary would, and words added to it (accepted for the session or
+    // from a personal list) stay its own, so sessions on other threads and
+    // windows never see them and the dictionary needs no lock.
+    explicit Lexicon(std::shared_ptr<const Lexicon> dictionary);
     // A lexicon of the given spellings and endings (tests, tools).
     static Lexicon fromSpellings(const std::vector<std::string>& spellings,
                                  std::vector<EndingRule> endings = {});
@@ -101,6 +112,9 @@ public:
     std::size_t size() const;                       // distinct spellings
     std::size_t endingCount() const;                // endings of all rules
     const std::vector<EndingRule>& endings() const;
+    // What the user should be told once about the tables the lexicon was
+    // loaded from (a missing or empty endings.txt); front-ends show them.
+    const std::vector<std::string>& notices() const;
 
 private:
     struct Data;

@@ -1,11 +1,9 @@
 #include "engine/page_tools.h"
 
-#include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/text_files.h"
-#include "platform/toolkit.h"
 #include "startup/data_set.h"
-#include "startup/startup.h"
+#include "startup/page_record.h"
 
 #include <string>
 
@@ -24,12 +22,12 @@ void placeAt(std::string& row, int column, std::string_view text)
 
 } // namespace
 
-std::string Myformat(std::int64_t n, int sz)
+std::string formatCount(std::int64_t n, int width)
 {
     std::string digits = std::to_string(n);
-    if (static_cast<int>(digits.size()) < sz)
-        digits.insert(0, static_cast<std::size_t>(sz) - digits.size(), '0');
-    for (int k = 0; k < sz && digits[static_cast<std::size_t>(k)] == '0'; ++k)
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    for (int k = 0; k < width && digits[static_cast<std::size_t>(k)] == '0'; ++k)
         digits[static_cast<std::size_t>(k)] = ' ';
     return digits;
 }
@@ -47,45 +45,40 @@ std::string countPageRow(std::string_view letter, std::int64_t lines)
 {
     std::string row(20, ' ');
     placeAt(row, 1, pageFileName(letter));
-    placeAt(row, 11, Myformat(lines, 5));
-    placeAt(row, 18, Myformat(lines / kLinesPerPage + 1, 2));
+    placeAt(row, 11, formatCount(lines, 5));
+    placeAt(row, 18, formatCount(lines / kLinesPerPage + 1, 2));
     return row;
 }
 
 std::string countTotalRow(std::int64_t total)
 {
     std::string row(20, ' ');
-    placeAt(row, 11, Myformat(total, 5));
+    placeAt(row, 11, formatCount(total, 5));
     placeAt(row, 3, "Total");
     return row;
 }
 
-void countWords(TextFiles& files, const DataSet& dataSet, const std::string& c,
-                std::int64_t& cnt, ListBox& List1)
+std::int64_t countPageLines(TextFiles& files, const DataSet& dataSet, char letter)
 {
-    const std::string_view letter = trimTrailingBlanks(c);
+    PageReader page(files, dataSet.pagePath(letter));
     std::int64_t lines = 0;
-    {
-        SequentialFile page(files, dataSet.path(pageFileName(letter)));
-        while (!page.atEnd()) {
-            ++lines;
-            page.readLineView();
-        }
-    }
-    cnt = lines;
-    List1.addItem(countPageRow(c, lines));
+    std::string_view line;
+    while (page.nextLine(line))
+        ++lines;
+    return lines;
 }
 
-std::int64_t countReport(TextFiles& files, const DataSet& dataSet, ListBox& List1)
+std::int64_t countReport(TextFiles& files, const DataSet& dataSet,
+                         const std::function<void(const std::string& row)>& addRow)
 {
     std::int64_t total = 0;
-    List1.addItem(countHeadingRow());
+    addRow(countHeadingRow());
     for (char letter : kPageLetters) {
-        std::int64_t cnt = 0;
-        countWords(files, dataSet, std::string(1, letter), cnt, List1);
-        total += cnt;
+        const std::int64_t lines = countPageLines(files, dataSet, letter);
+        addRow(countPageRow(std::string_view(&letter, 1), lines));
+        total += lines;
     }
-    List1.addItem(countTotalRow(total));
+    addRow(countTotalRow(total));
     return total;
 }
 
@@ -103,12 +96,12 @@ std::string viewerFileName(std::string_view entry)
     return pageFileName(letters);
 }
 
-std::string decode(const std::string& c)
+std::string codeNumbers(std::string_view code)
 {
     std::string result;
     result.reserve(18);
     for (std::size_t k = 0; k < 6; ++k) {
-        const char ch = k < c.size() ? c[k] : '\0';
+        const char ch = k < code.size() ? code[k] : '\0';
         switch (ch) {
         case 'a': result += "  1"; break;
         case 'f': result += "  6"; break;
@@ -127,81 +120,77 @@ std::string decode(const std::string& c)
     return result;
 }
 
-PageViewer::PageViewer(TextFiles& files, const DataSet& dataSet, Toolkit& toolkit,
-                       TextBox& Text1, TextBox& Text2, FieldStartTable fieldStart)
-    : files_(files), dataSet_(dataSet), toolkit_(toolkit), Text1_(Text1),
-      Text2_(Text2), fieldStart_(fieldStart)
+std::string ViewerChoice::caption() const
 {
+    std::string caption(kViewerCaption);
+    if (!fileName.empty())
+        caption += " " + fileName;
+    return caption;
 }
 
-ViewerOutcome PageViewer::choosePageFile(std::string& path)
+namespace {
+
+ViewerChoice choosePageFile(TextFiles& files, const DataSet& dataSet, std::string_view typed)
 {
-    Text2_.setText("");
-    const std::string text = Text1_.text();
-    const std::string_view entry = trimBlanks(text);
-    if (!acceptsEntry(entry)) {
-        toolkit_.messageBox(std::string(kRefusalText), std::string(kRefusalTitle));
-        return ViewerOutcome::Refused;
-    }
-    const std::string name = viewerFileName(entry);
-    caption_ = std::string(kViewerCaption) + " " + name;
-    path = dataSet_.path(name);
+    ViewerChoice choice;
+    const std::string_view entry = trimBlanks(typed);
+    if (!acceptsEntry(entry))
+        return choice;
+    choice.fileName = viewerFileName(entry);
     // The entry test admits runs such as "aiu" and the empty entry, which
     // name no page file: say so and go on instead of failing.
-    if (fileExists(files_, path) != -1) {
-        toolkit_.messageBox(name, std::string(kMissingTitle));
-        return ViewerOutcome::Missing;
-    }
-    return ViewerOutcome::Done;
+    choice.outcome = fileExists(files, dataSet.path(choice.fileName)) == -1
+                         ? ViewerOutcome::Done
+                         : ViewerOutcome::Missing;
+    return choice;
 }
 
-ViewerOutcome PageViewer::show()
+} // namespace
+
+ViewerListing listPageForms(TextFiles& files, const DataSet& dataSet, std::string_view entry)
 {
-    std::string path;
-    if (const ViewerOutcome outcome = choosePageFile(path); outcome != ViewerOutcome::Done)
-        return outcome;
-    SequentialFile page(files_, path);
-    page.readLineView(); // the header line
-    const int start = fieldStart_[3];
-    const int width = fieldStart_[4] - fieldStart_[3];
-    std::string text;
-    while (!page.atEnd()) {
-        text += field(page.readLineView(), start, width);
-        text += "\r\n";
+    ViewerListing listing{choosePageFile(files, dataSet, entry), {}};
+    if (listing.choice.outcome != ViewerOutcome::Done)
+        return listing;
+    PageReader page(files, dataSet.path(listing.choice.fileName));
+    page.skipHeader();
+    PageRecord record;
+    while (page.nextRecord(record)) {
+        listing.text += record.gujarati;
+        listing.text += "\r\n";
     }
-    Text2_.setText(text);
-    return ViewerOutcome::Done;
+    return listing;
 }
 
-ViewerOutcome PageViewer::print(const std::function<Printer*()>& openPrinter)
+ViewerChoice printPage(TextFiles& files, const DataSet& dataSet, std::string_view entry,
+                       const PrinterSource& openPrinter)
 {
-    std::string path;
-    if (const ViewerOutcome outcome = choosePageFile(path); outcome != ViewerOutcome::Done)
-        return outcome;
-    SequentialFile page(files_, path);
-    page.readLineView(); // the header line
-    Printer* printer = openPrinter ? openPrinter() : nullptr;
-    if (!printer)
-        return ViewerOutcome::Cancelled;
+    ViewerChoice choice = choosePageFile(files, dataSet, entry);
+    if (choice.outcome != ViewerOutcome::Done)
+        return choice;
+    PageReader page(files, dataSet.path(choice.fileName));
+    page.skipHeader();
+    Printer* printer = openPrinter ? openPrinter(choice) : nullptr;
+    if (!printer) {
+        choice.outcome = ViewerOutcome::Cancelled;
+        return choice;
+    }
 
-    const std::string heading = std::string(trimTrailingBlanks(Text1_.text())) + "      page ";
-    const int formStart = fieldStart_[3];
-    const int formWidth = fieldStart_[4] - fieldStart_[3];
-    const int codeStart = fieldStart_[4];
+    const std::string heading = std::string(trimTrailingBlanks(entry)) + "      page ";
     int slot = 0;
     int pageNumber = 1;
     // Only the first header has its own font; later headers keep the font
     // of the last code printed.
     printer->setFont("Courier", 16);
+    PageRecord record;
     for (;;) {
         printer->setPosition(720, 1008);
-        printer->print(heading + " " + std::to_string(pageNumber));
+        printer->print(heading + " " + std::to_string(pageNumber), TextKind::Plain);
         while (slot < kLinesPerPage) {
-            if (page.atEnd()) {
+            if (!page.nextRecord(record)) {
                 printer->endDoc();
-                return ViewerOutcome::Done;
+                return choice;
             }
-            const std::string line(page.readLineView());
             const int column = slot / 40;
             const int row = slot % 40;
             // Positions in inches, single precision.
@@ -209,10 +198,10 @@ ViewerOutcome PageViewer::print(const std::function<Printer*()>& openPrinter)
             const float y = 0.2f * static_cast<float>(row) + 1.0f;
             printer->setFont("Gopika", 12);
             printer->setPosition(x * 1440.0f, y * 1440.0f);
-            printer->print(std::string(field(line, formStart, formWidth)));
+            printer->print(std::string(record.gujarati), TextKind::Gujarati8Bit);
             printer->setFont("Courier", 12);
             printer->setPosition((x + 1.1f) * 1440.0f, y * 1440.0f);
-            printer->print(std::string(field(line, codeStart, 6)));
+            printer->print(std::string(record.code), TextKind::Plain);
             ++slot;
         }
         printer->newPage();

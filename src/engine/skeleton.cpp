@@ -1,46 +1,28 @@
 #include "engine/skeleton.h"
 
 #include "engine/roman_scheme.h"
-#include "platform/controls.h"
-#include "platform/text_files.h"
-#include "platform/toolkit.h"
-#include "startup/data_set.h"
-
-#include <string_view>
+#include "startup/page_record.h"
 
 namespace quorle {
 
-std::string makeKey101(WorkingState& state, std::string& k)
+SkeletonMatches findSkeletonMatches(TextFiles& files, const DataSet& dataSet,
+                                    std::string_view word)
 {
-    k = std::string(trimBlanks(k));
-    if (k.size() >= 2)
-        state.firstOne = k.substr(k.size() - 1);
-    return scheme::consonantSkeleton(k);
-}
-
-bool searchSkeleton(WorkingState& state, TextFiles& files, Toolkit& toolkit,
-                    const DataSet& dataSet, const std::string& word, ListBox& List1,
-                    TextBox& Text2)
-{
-    std::string typed = word; // the trimming must not reach the text box
-    const std::string skeleton = makeKey101(state, typed);
-    Text2.setText(skeleton);
-
-    const auto name = pageFileNameFor(skeleton);
+    SkeletonMatches matches;
+    matches.skeleton = scheme::consonantSkeleton(word);
+    const auto name = pageFileNameFor(matches.skeleton);
     if (!name) {
-        toolkit.messageBox(pageFileName(skeleton.substr(0, 1)), "Missing");
-        return false;
+        matches.missingPageFile = pageFileName(matches.skeleton.substr(0, 1));
+        return matches;
     }
-    SequentialFile page(files, dataSet.path(*name));
-    page.readLine(); // the header line is never listed
-    List1.clear();
-    while (!page.atEnd()) {
-        const std::string line = page.readLine();
-        std::string key(field(line, 1, 20));
-        if (makeKey101(state, key) == skeleton)
-            List1.addItem(std::string(field(line, 21, 20)));
+    PageReader page(files, dataSet.path(*name));
+    page.skipHeader();
+    PageRecord record;
+    while (page.nextRecord(record)) {
+        if (scheme::consonantSkeleton(record.key) == matches.skeleton)
+            matches.spellings.emplace_back(record.spelling);
     }
-    return true;
+    return matches;
 }
 
 } // namespace quorle

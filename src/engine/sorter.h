@@ -1,89 +1,75 @@
 #pragma once
-// The page sorter of the main window: lists one field of every record of a
-// page file in List1 and orders the list in Gujarati letter order, showing
-// the number of each finished pass in the word box.
+// The page sorter: one field of every record of a page file, put in
+// Gujarati letter order by an exchange sort.
 #include "engine/letter_order.h"
-#include "engine/working_state.h"
+#include "startup/data_set.h"
 
-#include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorle {
 
-class ListBox;
-class TextBox;
 class TextFiles;
-class Toolkit;
 
-class PageSorter {
+// What the answer "<page letter><any><field>" asks for ("a-1": the key
+// field of page "a"; a third character other than "1" chooses the spelling
+// field).
+struct SortRequest {
+    // The page file the first character names; when it names none, the
+    // name of the file that is missing and `missing` is set.
+    std::string fileName;
+    bool missing = false;
+    int column = 21; // 1 for the key field, 21 for the spelling field
+};
+SortRequest parseSortAnswer(std::string_view answer);
+
+// The 20 columns from `column` (1 or 21) of every line after the header,
+// blanks kept.
+std::vector<std::string> listPageField(TextFiles& files, const std::string& path, int column);
+
+// The exchange sort: for each pass i, entry i is compared with every later
+// entry j and exchanged with it when it comes after it. Ties stay where they
+// are, yet equal entries can change order through other exchanges.
+//
+// It makes about n*n/4 exchanges on a page in no particular order, so each
+// entry's ranks are computed once (compareRanks gives what compareTexts
+// gives) and the exchanges move positions in a permutation. A list that
+// shows the sort as it goes asks for the changed positions when it wants to
+// refresh: a list widget takes about a quarter of a microsecond per item
+// written, which on a large page would cost more than the sort itself.
+class PageSort {
 public:
-    PageSorter(WorkingState& state, TextFiles& files, Toolkit& toolkit, const DataSet& dataSet,
-               ListBox& List1, TextBox& Text1_0);
+    // Positions are 16-bit: more than 32,767 entries is a RunTimeError.
+    explicit PageSort(std::vector<std::string> entries);
 
-    // Handler of the menu item "Sort": asks for "<page letter><any><field>"
-    // ("a-1": the key field of page "a"; a third character other than "1"
-    // chooses the spelling field), lists that field of every record and sorts
-    // the list. An answer whose first character names no page file is
-    // reported in a "Missing" box naming the file, List1 untouched; then the
-    // result is false.
-    bool mnuSort_Click();
+    struct Progress {
+        // Before pass `pass` (from 0); false stops the sort there.
+        std::function<bool(int pass)> beforePass;
+        // After pass `pass`.
+        std::function<void(int pass)> afterPass;
+    };
+    // Runs every pass; false when `beforePass` stopped it.
+    bool run(const Progress& progress = {});
 
-    // Lists the 20 characters from `column` of every line after the header.
-    void listPage(const std::string& path, int column);
-
-    // The exchange sort: for each pass i, entry i is compared with every later
-    // entry j and exchanged with it when it comes after it. Ties stay where
-    // they are. Yields at the start of each pass and writes " <i>" into the
-    // word box after it.
-    //
-    // The sort makes about n*n/4 exchanges on a page in no particular order,
-    // so it works on a copy: each entry's ranks are computed once (the walk
-    // of compare() gives the same result on them) and the exchanges move
-    // positions in a permutation. List1 gets the entries whose positions
-    // changed before a yield once the refresh interval has passed since it
-    // was last written, and at the end: a list widget takes about a quarter
-    // of a microsecond per item written, which on a large page would cost
-    // more than the sort itself. Between refreshes List1 holds an earlier
-    // order of the same entries. A list whose item count changes during a
-    // yield is no longer this sort's: the sort stops there.
-    void mysort();
-
-    // Zero writes List1 before every yield.
-    void setRefreshInterval(std::chrono::milliseconds interval) { refreshInterval_ = interval; }
-
-    // Exchanges entries i and j: in List1, or in the running sort's order.
-    void swap(int i, int j);
+    int size() const { return static_cast<int>(entries_.size()); }
+    // The entry now at `position`.
+    const std::string& entryAt(int position) const;
+    // The positions whose entry changed since the last call, in the order
+    // they first changed.
+    std::vector<int> takeChangedPositions();
+    // Every entry in its present order.
+    std::vector<std::string> sortedEntries() const;
 
 private:
-    WorkingState& state_;
-    TextFiles& files_;
-    Toolkit& toolkit_;
-    DataSet dataSet_;
-    ListBox& List1_;
-    TextBox& Text1_0_;
-    // The running sort: its copy of the entries and their ranks, the entry
-    // at each position, and the positions List1 has yet to be told about.
-    struct Sorting {
-        std::vector<std::string> entries;
-        std::vector<LetterRanks> ranks;
-        std::vector<int> order;
-        std::vector<char> changed;
-        std::vector<int> changedPositions;
-    };
-    void writeChangedEntries();
-    Sorting sorting_;
-    bool sortRunning_ = false;
-    std::chrono::milliseconds refreshInterval_{100};
-};
+    void exchange(int i, int j);
 
-// The answer's page file: its path, or the name of the missing file in
-// `missingName` when the first character names no page file.
-struct SortRequest {
-    std::string path;
-    std::string missingName;
-    int column = 21;
+    std::vector<std::string> entries_;
+    std::vector<LetterRanks> ranks_;
+    std::vector<int> order_;
+    std::vector<char> changed_;
+    std::vector<int> changedPositions_;
 };
-SortRequest parseSortAnswer(const DataSet& dataSet, const std::string& answer);
 
 } // namespace quorle

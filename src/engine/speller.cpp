@@ -2,12 +2,7 @@
 
 #include "engine/lookup.h"
 #include "engine/roman_scheme.h"
-#include "engine/skeleton.h"
-#include "engine/sorter.h"
-#include "platform/clipboard.h"
-#include "platform/controls.h"
-#include "platform/text_files.h"
-#include "startup/startup.h"
+#include "startup/page_record.h"
 
 namespace quorle {
 namespace {
@@ -39,109 +34,40 @@ std::string_view verdictText(Verdict verdict)
     return {};
 }
 
-bool searchPage(TextFiles& files, const std::string& pagePath, std::string_view key,
-                const FieldStartTable& start, std::vector<ResultRow>& rows)
+std::vector<ResultRow> findRecords(TextFiles& files, const std::string& pagePath,
+                                   std::string_view key)
 {
-    bool found = false;
-    SequentialFile page(files, pagePath);
-    std::string_view lines;
-    // Lines come in bulk and are split here: a page of 20,000 records is
-    // read at about the cost of a bare scan of the file.
-    while (page.nextLines(lines)) {
-        while (!lines.empty()) {
-            const std::size_t lineFeed = lines.find('\n');
-            std::string_view line = lines.substr(0, lineFeed);
-            lines.remove_prefix(lineFeed == std::string_view::npos ? lines.size() : lineFeed + 1);
-            if (lineFeed != std::string_view::npos && !line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            if (!keyFieldEquals(field(line, start[1], 20), key))
-                continue;
-            rows.push_back({std::string(trimTrailingBlanks(field(line, start[2], 20))),
-                            std::string(trimTrailingBlanks(field(line, start[3], 20))),
-                            composeLabel(field(line, start[4], 6))});
-            found = true;
-        }
+    std::vector<ResultRow> rows;
+    PageReader page(files, pagePath);
+    std::string_view line;
+    while (page.nextLine(line)) {
+        if (!keyFieldEquals(recordKey(line), key))
+            continue;
+        const PageRecord record = cutRecord(line);
+        rows.push_back({std::string(trimTrailingBlanks(record.spelling)),
+                        std::string(trimTrailingBlanks(record.gujarati)),
+                        composeLabel(record.code)});
     }
-    return found;
+    return rows;
 }
 
-Speller::Speller(TextFiles& files, DataSet dataSet, const StartupResult& startup)
-    : files_(files), dataSet_(std::move(dataSet))
-{
-    state_.keyTable = startup.keyTable.entries;
-    state_.keyCount = startup.keyTable.count;
-    state_.wordFormatTable = startup.wordFormatTable.records;
-    state_.wordFormatCount = startup.wordFormatTable.count;
-    state_.fieldStart = startup.fieldStart;
-}
+Speller::Speller(TextFiles& files, DataSet dataSet) : files_(files), dataSet_(std::move(dataSet)) {}
 
-std::string Speller::makekey(const std::string& s)
-{
-    state_.keyAccumulator.clear();
-    scheme::appendLookupKey(s, state_.keyAccumulator);
-    return state_.keyAccumulator;
-}
-
-std::int16_t Speller::isAmbiguous() const
-{
-    return scheme::hasUncertainSpelling(state_.currentWord) ? -1 : 0;
-}
-
-std::int16_t Speller::searchDB(const std::string& s, std::vector<ResultRow>& rows)
-{
-    state_.foundFlag = searchPage(files_, state_.pagePath, s, state_.fieldStart, rows);
-    return state_.foundFlag ? -1 : 0;
-}
-
-CheckResult Speller::check(std::string_view word)
+CheckResult Speller::check(std::string_view typed) const
 {
     CheckResult result;
-    state_.currentWord = std::string(trimBlanks(word));
-    state_.currentKey.clear();
-    result.word = state_.currentWord;
-    if (state_.currentWord.empty())
+    result.word = std::string(trimBlanks(typed));
+    if (result.word.empty())
         return result;
 
-    state_.ambiguousFlag = isAmbiguous() == -1;
-    state_.currentKey = makekey(state_.currentWord);
-    result.key = state_.currentKey;
-
+    result.key = scheme::lookupKey(result.word);
     // A key whose first character has no page file is simply not found.
-    const auto name = pageFileNameFor(state_.currentKey);
-    bool found = false;
-    if (name) {
-        state_.pageName = "/" + *name;
-        state_.pagePath = dataSet_.path(*name);
-        found = searchDB(state_.currentKey, result.rows) == -1;
-    } else {
-        state_.pageName.clear();
-        state_.pagePath.clear();
-        state_.foundFlag = false;
-    }
-    result.verdict = found ? Verdict::Exact
-                           : (state_.ambiguousFlag ? Verdict::Default : Verdict::Fine);
+    if (const auto name = pageFileNameFor(result.key))
+        result.rows = findRecords(files_, dataSet_.path(*name), result.key);
+    result.verdict = !result.rows.empty()             ? Verdict::Exact
+                     : scheme::hasUncertainSpelling(result.word) ? Verdict::Default
+                                                         : Verdict::Fine;
     return result;
-}
-
-PageSorter Speller::sorter(Toolkit& toolkit, ListBox& List1, TextBox& Text1_0)
-{
-    return PageSorter(state_, files_, toolkit, dataSet_, List1, Text1_0);
-}
-
-bool Speller::searchSkeleton(Toolkit& toolkit, const std::string& word, ListBox& List1,
-                             TextBox& Text2)
-{
-    return quorle::searchSkeleton(state_, files_, toolkit, dataSet_, word, List1, Text2);
-}
-
-void copySelectedEntry(const ListBox& list, Clipboard& clipboard)
-{
-    const int index = list.listIndex();
-    if (index < 0 || index >= list.count())
-        return;
-    const std::string text(trimTrailingBlanks(list.item(index)));
-    clipboard.clear();
-    clipboard.setText(text);
 }
 
 } // namespace quorle

@@ -49,6 +49,15 @@ bool isGujaratiLetterOrSign(UChar32 c) { return c >= 0x0A80 && c <= 0x0AFF && !u
 // Vowel signs, virama, nukta, anusvara, candrabindu, visarga: all BMP.
 bool isGujaratiSign(UChar c) { return isGujaratiLetterOrSign(c) && (U_GET_GC_MASK(c) & U_GC_M_MASK); }
 
+bool isJoiner(UChar32 c) { return c == 0x200C || c == 0x200D; }
+
+// A character of the Gujarati part of a word: a Gujarati letter or sign, a
+// joiner, or a combining mark after Gujarati.
+bool isGujaratiPart(UChar32 c, bool afterGujarati)
+{
+    return isGujaratiLetterOrSign(c) || isJoiner(c) || (afterGujarati && (U_GET_GC_MASK(c) & U_GC_M_MASK));
+}
+
 TextWord::Kind kindOf(const icu::UnicodeString& word)
 {
     bool gujarati = false, latin = false, other = false, digit = false;
@@ -61,7 +70,7 @@ TextWord::Kind kindOf(const icu::UnicodeString& word)
         } else if (u_isalpha(c)) {
             UErrorCode status = U_ZERO_ERROR;
             (uscript_getScript(c, &status) == USCRIPT_LATIN ? latin : other) = true;
-        } else if (c == 0x200C || c == 0x200D || (U_GET_GC_MASK(c) & U_GC_M_MASK)) {
+        } else if (isJoiner(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK)) {
             // Joiners and combining marks belong to the letters around them.
         } else if (c != '\'' && c != 0x2019 && c != '.' && c != ',') {
             other = true;
@@ -198,16 +207,59 @@ std::vector<TextWord> findWords(std::string_view utf8Text)
         const icu::UnicodeString piece = decoded.text.tempSubStringBetween(start, end);
         if (piece.indexOf(static_cast<UChar>(0xFFFD)) >= 0)
             continue;
-        TextWord word;
-        word.offset = decoded.byteOffset[static_cast<std::size_t>(start)];
-        word.length = decoded.byteOffset[static_cast<std::size_t>(end)] - word.offset;
-        UErrorCode normalizing = U_ZERO_ERROR;
-        nfc->normalize(piece, normalizing).toUTF8String(word.text);
-        word.kind = kindOf(piece);
-        found.push_back(std::move(word));
+        auto addWord = [&](std::int32_t from, std::int32_t to) {
+            const icu::UnicodeString part = decoded.text.tempSubStringBetween(from, to);
+            TextWord word;
+            word.offset = decoded.byteOffset[static_cast<std::size_t>(from)];
+            word.length = decoded.byteOffset[static_cast<std::size_t>(to)] - word.offset;
+            UErrorCode normalizing = U_ZERO_ERROR;
+            nfc->normalize(part, normalizing).toUTF8String(word.text);
+            word.kind = kindOf(part);
+            found.push_back(std::move(word));
+        };
+        if (kindOf(piece) != TextWord::Kind::Other) {
+            addWord(start, end);
+            continue;
+        }
+        // Digits or letters of another script written onto Gujarati letters
+        // (ભાશા12, ભાશાabc): each part is a word of its own, so the Gujarati
+        // one is checked.
+        std::int32_t partStart = start;
+        bool partGujarati = isGujaratiPart(decoded.text.char32At(start), false);
+        for (std::int32_t i = start; i < end; i = decoded.text.moveIndex32(i, 1)) {
+            const bool gujarati = isGujaratiPart(decoded.text.char32At(i), partGujarati);
+            if (gujarati != partGujarati) {
+                addWord(partStart, i);
+                partStart = i;
+                partGujarati = gujarati;
+            }
+        }
+        addWord(partStart, end);
     }
     return joinSchemeSigns(utf8Text, std::move(found));
 }
+
+namespace {
+
+// The word without zero-width joiners and non-joiners, which choose how
+// letters are drawn and never make another word.
+std::string withoutJoiners(std::string_view utf8)
+{
+    constexpr std::string_view kJoiner = "\xE2\x80\x8D", kNonJoiner = "\xE2\x80\x8C";
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view rest = utf8.substr(i);
+        if (rest.starts_with(kJoiner) || rest.starts_with(kNonJoiner)) {
+            i += kJoiner.size();
+            continue;
+        }
+        text += utf8[i++];
+    }
+    return text;
+}
+
+} // namespace
 
 WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool romanLatin,
                         Suggestions suggestions)
@@ -216,15 +268,18 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
     const bool gujarati = word.kind == TextWord::Kind::Gujarati;
     if (!(gujarati || (word.kind == TextWord::Kind::Latin && romanLatin)))
         return result;
-    const bool oneLetter = letterCount(word.text) <= 1;
+    // Joiners stay in the text (offsets and lengths keep them) but not in
+    // what is looked up.
+    const std::string text = withoutJoiners(word.text);
+    const bool oneLetter = letterCount(text) <= 1;
     if (oneLetter && !gujarati)
         return result;
-    std::string roman = word.text;
+    std::string roman = text;
     if (gujarati) {
-        translit::Result converted = translit::toRoman(word.text);
+        translit::Result converted = translit::toRoman(text);
         // Signs no Gujarati word can hold (કાો, a vowel sign without a
         // consonant before it) are a slip even in a word of one letter.
-        const Marks marks = marksOf(word.text);
+        const Marks marks = marksOf(text);
         if ((!converted.ok() && (!oneLetter || marks.any)) || (oneLetter && marks.first)) {
             result.outcome = WordCheck::Outcome::Misspelled;
             return result;

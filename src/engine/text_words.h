@@ -26,7 +26,9 @@ struct TextWord {
 // as word lists write it, "દુ:ખ") keeps the word whole.
 // A word holding a Gujarati letter is Gujarati, one holding a digit (of any
 // script) and no letter is a Number, one of Latin letters (ASCII or not) is
-// Latin; anything else (e.g. mixed scripts) is Other. Invalid UTF-8 is read
+// Latin; anything else (e.g. mixed scripts) is Other. Where the word break
+// iterator joins Gujarati letters with digits or letters of another script
+// (ભાશા12, ભાશાabc), each part is a word of its own. Invalid UTF-8 is read
 // as U+FFFD and never part of a word.
 std::vector<TextWord> findWords(std::string_view utf8Text);
 
@@ -37,7 +39,8 @@ struct WordCheck {
     std::vector<std::string> suggestions; // in the word's own script, best first, at most 10
 };
 
-// One word of running text: Gujarati is converted to the roman scheme
+// One word of running text, zero-width joiners and non-joiners left out:
+// Gujarati is converted to the roman scheme
 // (translit::toRoman) and checked; a word that cannot be converted is
 // Misspelled without suggestions. Numbers, Other words and words of one
 // letter (one letter code point, whatever vowel signs it carries: "ક", "કા",

@@ -15,7 +15,10 @@ struct Result {
 };
 
 Result toGujarati(std::string_view roman);        // roman scheme -> UTF-8 Gujarati (NFC)
-Result toRoman(std::string_view utf8);            // UTF-8 Gujarati -> roman scheme; refuses as the issue says (round-trip check included). Input is NFC-normalised first (ICU).
+// UTF-8 Gujarati -> roman scheme. Input is NFC-normalised first (ICU). Refuses
+// a character outside the spelling scheme, and a word whose spelling does not
+// come back unchanged through toGujarati.
+Result toRoman(std::string_view utf8);
 bool holdsGujarati(std::string_view utf8);        // true when the text holds at least one character of the Gujarati block U+0A80-U+0AFF
 
 } // namespace quorle::translit

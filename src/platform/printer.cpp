@@ -15,9 +15,9 @@ void RecordingPrinter::setPosition(double xTwips, double yTwips)
     record({Op::At, {}, xTwips, yTwips});
 }
 
-void RecordingPrinter::print(const std::string& text)
+void RecordingPrinter::print(const std::string& text, TextKind kind)
 {
-    record({Op::Text, text, 0, 0});
+    record({Op::Text, text, 0, 0, kind});
 }
 
 void RecordingPrinter::newPage()
@@ -33,7 +33,7 @@ void RecordingPrinter::endDoc()
 void RecordingPrinter::record(Operation operation)
 {
     if (sink)
-        sink(traceLine(operation));
+        sink(operation);
     else
         operations.push_back(std::move(operation));
 }

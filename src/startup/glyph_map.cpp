@@ -32,7 +32,8 @@ std::optional<char32_t> parseCodePoint(std::string_view field)
             return std::nullopt;
         value = value * 16 + static_cast<char32_t>(hex);
     }
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    // U+0000 would end the text early for every C string it meets.
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
     return value;
 }

@@ -22,6 +22,7 @@ public:
     static GlyphMap load(TextFiles& files, const std::string& path); // reads the file through SequentialFile, then parse
     std::string decode(std::string_view bytes) const;                // 8-bit -> UTF-8 Gujarati (bytes without a mapping pass through as their code page 1252 character)
     std::optional<std::string> encode(std::string_view utf8) const;  // UTF-8 Gujarati -> 8-bit; nothing when a character has no mapping
+    bool empty() const { return toUnicode_.empty(); }
 
 private:
     std::map<std::string, std::u32string> toUnicode_;

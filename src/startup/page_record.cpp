@@ -60,16 +60,9 @@ void PageReader::skipHeader()
     files_.readLineView(number_);
 }
 
-bool PageReader::nextLine(std::string_view& line)
+bool PageReader::nextBlock()
 {
-    if (pending_.empty() && !files_.nextLines(number_, pending_))
-        return false;
-    const std::size_t lineFeed = pending_.find('\n');
-    line = pending_.substr(0, lineFeed);
-    pending_.remove_prefix(lineFeed == std::string_view::npos ? pending_.size() : lineFeed + 1);
-    if (lineFeed != std::string_view::npos && !line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return true;
+    return files_.nextLines(number_, pending_);
 }
 
 bool PageReader::nextRecord(PageRecord& record)

@@ -36,6 +36,13 @@ struct PageRecord {
 // Cuts a line (without its line end) into the four fields.
 PageRecord cutRecord(std::string_view line);
 
+// The key field alone (columns 1-20, blanks kept): a lookup compares it on
+// every line of a page and cuts the other fields only where it matches.
+inline std::string_view recordKey(std::string_view line)
+{
+    return line.substr(0, kRecordFieldWidth);
+}
+
 // Whether `text` fits a field of `width` columns: no longer, and no line end
 // inside it.
 bool fitsRecordField(std::string_view text, int width = kRecordFieldWidth);
@@ -62,11 +69,24 @@ public:
     // ("The file is empty") on an empty file.
     void skipHeader();
     // The next line (CR LF taken off), or false at the end of the file.
-    bool nextLine(std::string_view& line);
+    // Inline: a lookup reads every line of a page.
+    bool nextLine(std::string_view& line)
+    {
+        if (pending_.empty() && !nextBlock())
+            return false;
+        const std::size_t lineFeed = pending_.find('\n');
+        line = pending_.substr(0, lineFeed);
+        pending_.remove_prefix(lineFeed == std::string_view::npos ? pending_.size() : lineFeed + 1);
+        if (lineFeed != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return true;
+    }
     // The next line cut into its fields, or false at the end of the file.
     bool nextRecord(PageRecord& record);
 
 private:
+    bool nextBlock();
+
     TextFiles& files_;
     int number_;
     std::string_view pending_; // lines read in bulk and not yet handed out

@@ -77,8 +77,15 @@ StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& data
     result.wordFormatTable = loadWordFormatTable(files, dataSet.wordFormatPath());
     result.fieldStart = kFieldStart;
     const std::string glyphMapPath = dataSet.path(kGlyphMapFileName);
-    if (fileExists(files, glyphMapPath) == -1)
+    if (fileExists(files, glyphMapPath) == -1) {
         result.glyphMap = GlyphMap::load(files, glyphMapPath);
+        // Without entries it would pass every byte through undecoded.
+        if (result.glyphMap->empty()) {
+            result.glyphMap.reset();
+            result.notices.push_back(std::string(kGlyphMapFileName) +
+                                     " holds no entry: 8-bit Gujarati is shown as bytes for its font");
+        }
+    }
     return result;
 }
 

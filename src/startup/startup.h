@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorle {
 
@@ -25,6 +26,9 @@ struct StartupResult {
     // The data set's table of its 8-bit Gujarati, when it has one; without
     // it the bytes are shown as they are, for a font that draws them.
     std::optional<GlyphMap> glyphMap;
+    // What the user should be told once about the data set, though the run
+    // goes on (a byte table without entries); front-ends show them.
+    std::vector<std::string> notices;
 };
 
 // The start-up sequence up to showing the main window: a missing page file

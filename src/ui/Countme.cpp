@@ -2,6 +2,7 @@
 
 #include "engine/page_tools.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_text.h"
 #include "ui/guard.h"
 
 #include <QListWidget>
@@ -26,7 +27,6 @@ Countme::Countme(TextFiles& files, DataSet dataSet, QWidget* parent)
     List1->setUniformItemSizes(true);
     // A row wider than the list is clipped, not shortened with an ellipsis.
     List1->setTextElideMode(Qt::ElideNone);
-    List1Box_ = std::make_unique<QtListBox>(List1);
 
     Command1 = new QPushButton(QStringLiteral("Count"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -49,14 +49,12 @@ Countme::Countme(TextFiles& files, DataSet dataSet, QWidget* parent)
 
 Countme::~Countme() = default;
 
-void Countme::countWords(const std::string& c, std::int64_t& cnt)
-{
-    quorle::countWords(files_, dataSet_, c, cnt, *List1Box_);
-}
-
 void Countme::Command1_Click()
 {
-    guarded([this] { countReport(files_, dataSet_, *List1Box_); });
+    guarded([this] {
+        countReport(files_, dataSet_,
+                    [this](const std::string& row) { List1->addItem(toQString(row)); });
+    });
 }
 
 void Countme::Command2_Click()

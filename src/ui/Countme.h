@@ -27,9 +27,6 @@ public:
     Countme(TextFiles& files, DataSet dataSet, QWidget* parent = nullptr);
     ~Countme() override;
 
-    // Counts the lines of the page file of `c` into `cnt` and appends its row.
-    void countWords(const std::string& c, std::int64_t& cnt);
-
 private slots:
     // Appends one report: heading, a row per page file, total.
     void Command1_Click();
@@ -43,7 +40,6 @@ private:
 
     TextFiles& files_;
     DataSet dataSet_;
-    std::unique_ptr<QtListBox> List1Box_;
 };
 
 } // namespace quorle::ui

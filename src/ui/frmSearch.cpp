@@ -1,5 +1,6 @@
 #include "ui/frmSearch.h"
 
+#include "engine/skeleton.h"
 #include "engine/speller.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
@@ -11,7 +12,7 @@
 
 namespace quorle::ui {
 
-frmSearch::frmSearch(Speller& speller, QWidget* parent, Toolkit* toolkit)
+frmSearch::frmSearch(const Speller& speller, QWidget* parent, Toolkit* toolkit)
     : QWidget(parent, Qt::Window), speller_(speller)
 {
     if (!toolkit) {
@@ -52,8 +53,6 @@ frmSearch::frmSearch(Speller& speller, QWidget* parent, Toolkit* toolkit)
     setTabOrder(Text1, List1);
     setTabOrder(List1, Text2);
 
-    List1Box_ = std::make_unique<QtListBox>(List1);
-    Text2Box_ = std::make_unique<QtLineTextBox>(Text2);
 }
 
 frmSearch::~frmSearch() = default;
@@ -63,7 +62,16 @@ void frmSearch::Text1_KeyPress(int KeyAscii)
     guarded([&] {
         if (KeyAscii != 13)
             return;
-        speller_.searchSkeleton(*toolkit_, fromQString(Text1->text()), *List1Box_, *Text2Box_);
+        const SkeletonMatches matches =
+            findSkeletonMatches(speller_.files(), speller_.dataSet(), fromQString(Text1->text()));
+        Text2->setText(toQString(matches.skeleton));
+        if (matches.missingPageFile) {
+            toolkit_->messageBox(*matches.missingPageFile, "Missing");
+            return;
+        }
+        List1->clear();
+        for (const std::string& spelling : matches.spellings)
+            List1->addItem(toQString(spelling));
     });
 }
 

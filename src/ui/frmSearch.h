@@ -26,7 +26,7 @@ public:
     // `speller` (the main window's engine) and `toolkit`, when given, must
     // outlive the window; without a toolkit, messages open over this window.
     // A parent keeps it as its own window.
-    explicit frmSearch(Speller& speller, QWidget* parent = nullptr, Toolkit* toolkit = nullptr);
+    explicit frmSearch(const Speller& speller, QWidget* parent = nullptr, Toolkit* toolkit = nullptr);
     ~frmSearch() override;
 
 private slots:
@@ -39,11 +39,9 @@ private:
     QLineEdit* Text2 = nullptr;   // the skeleton of the last search
     QListWidget* List1 = nullptr; // the spellings found
 
-    Speller& speller_;
+    const Speller& speller_;
     std::unique_ptr<QtToolkit> ownToolkit_;
     Toolkit* toolkit_ = nullptr;
-    std::unique_ptr<QtListBox> List1Box_;
-    std::unique_ptr<QtLineTextBox> Text2Box_;
 };
 
 } // namespace quorle::ui

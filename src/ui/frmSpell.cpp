@@ -1,11 +1,13 @@
 #include "ui/frmSpell.h"
 
-#include "platform/qt/qt_fonts.h"
+#include "engine/page_tools.h"
+#include "engine/roman_scheme.h"
 #include "engine/sorter.h"
-#include "engine/transliteration.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/run_time_error.h"
 #include "ui/Countme.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
 #include "ui/frmText.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace quorle::ui {
 namespace {
@@ -124,10 +127,7 @@ frmSpell::frmSpell(const DataSet& dataSet, const StartupResult& startup, Toolkit
     createControls();
     createMenu();
 
-    List1Box_ = std::make_unique<QtListBox>(List1);
-    List2Box_ = std::make_unique<QtListBox>(List2);
-    Text1Box_ = std::make_unique<QtLineTextBox>(Text1_0);
-    speller_ = std::make_unique<Speller>(files_, dataSet, startup);
+    speller_ = std::make_unique<Speller>(files_, dataSet);
     showVerdict(Verdict::Cleared);
 
     // The inner area lies below the menu bar.
@@ -383,7 +383,7 @@ void frmSpell::Text1_KeyPress(int Index, int KeyAscii)
 
 std::optional<std::string> frmSpell::romanOfGujaratiInput(const QString& typed)
 {
-    const translit::Result roman = translit::toRoman(typed.trimmed().toStdString());
+    const translit::Result roman = scheme::romanSpellingOf(typed.trimmed().toStdString());
     if (roman.ok())
         return roman.text;
     toolkit_->messageBox(roman.refusal, "Gujarati input");
@@ -420,22 +420,35 @@ void frmSpell::List2_CopyAsUnicode()
     });
 }
 
+namespace {
+
+// The selected item, trailing blanks removed, goes to the clipboard; nothing
+// happens when no item is selected.
+void copySelectedEntry(const QListWidget& list, Clipboard& clipboard)
+{
+    const QListWidgetItem* item = list.item(list.currentRow());
+    if (!item)
+        return;
+    const std::string text(trimTrailingBlanks(fromQString(item->text())));
+    clipboard.clear();
+    clipboard.setText(text);
+}
+
+} // namespace
+
 void frmSpell::List1_Click()
 {
-    guarded([&] { copySelectedEntry(*List1Box_, *clipboard_); });
+    guarded([&] { copySelectedEntry(*List1, *clipboard_); });
 }
 
 void frmSpell::List2_Click()
 {
-    guarded([&] { copySelectedEntry(*List2Box_, *clipboard_); });
+    guarded([&] { copySelectedEntry(*List2, *clipboard_); });
 }
 
 void frmSpell::mnuQuit_Click()
 {
-    guarded([&] {
-        files_.close(speller_->state().pageFileNumber);
-        toolkit_->end(0);
-    });
+    guarded([&] { toolkit_->end(0); });
 }
 
 namespace {
@@ -466,14 +479,13 @@ void frmSpell::mnuCount_Click()
     bringForward(*Countme_);
 }
 
-// Shows the viewer window Display.
+// Shows the viewer window ("Display").
 void frmSpell::mnuDisplay_Click()
 {
-    if (!Display_)
-        Display_ = std::make_unique<Display>(files_, speller_->dataSet(), nullptr, nullptr,
-                                             speller_->state().fieldStart,
-                                             glyphMap_ ? &*glyphMap_ : nullptr);
-    bringForward(*Display_);
+    if (!pageViewer_)
+        pageViewer_ = std::make_unique<PageViewerWindow>(files_, speller_->dataSet(), nullptr,
+                                                         nullptr, glyphMap_ ? &*glyphMap_ : nullptr);
+    bringForward(*pageViewer_);
 }
 
 namespace {
@@ -504,44 +516,60 @@ private:
     QPointer<QWidget> focus_;
 };
 
-// The sorter's toolkit: once the window has been closed during a yield, the
-// program is ending, and the sort ends with it instead of running on unseen.
-class SortToolkit final : public Toolkit {
-public:
-    SortToolkit(Toolkit& base, const QWidget& window) : base_(base), window_(window) {}
-    void messageBox(const std::string& text, const std::string& title) override
-    {
-        base_.messageBox(text, title);
-    }
-    std::string inputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultText) override
-    {
-        shown_ = window_.isVisible();
-        return base_.inputBox(prompt, title, defaultText);
-    }
-    void yield() override
-    {
-        base_.yield();
-        if (shown_ && !window_.isVisible())
-            end(0);
-    }
-
-private:
-    Toolkit& base_;
-    const QWidget& window_;
-    bool shown_ = false;
-};
+// A list widget takes about a quarter of a microsecond per item written: on
+// a large page, writing every exchange would cost more than the sort itself.
+constexpr std::chrono::milliseconds kSortRefreshInterval{100};
 
 } // namespace
 
-// Runs the page sorter in this window (the menu item stays disabled).
+// Runs the page sorter in this window (the menu item stays disabled): asks
+// for the page and field, lists the field in List1 and sorts it there,
+// showing the number of each finished pass in the word box.
 void frmSpell::mnuSort_Click()
 {
     guarded([&] {
         const SortInputPause pause(*this);
-        SortToolkit toolkit(*toolkit_, *this);
-        PageSorter sorter = speller_->sorter(toolkit, *List1Box_, *Text1Box_);
-        sorter.mnuSort_Click();
+        // Once the window has been closed during a yield the program is
+        // ending, and the sort ends with it instead of running on unseen.
+        const bool shown = isVisible();
+        const SortRequest request =
+            parseSortAnswer(toolkit_->inputBox("Sort", "Sort (firstchar-field)", "a-1"));
+        if (request.missing) {
+            toolkit_->messageBox(request.fileName, std::string(kMissingTitle));
+            return;
+        }
+        List1->clear();
+        PageSort sort(listPageField(files_, speller_->dataSet().path(request.fileName),
+                                    request.column));
+        for (int position = 0; position < sort.size(); ++position)
+            List1->addItem(toQString(sort.entryAt(position)));
+
+        // List1 is written before a yield once the refresh interval has
+        // passed, and at the end; between refreshes it holds an earlier
+        // order of the same entries.
+        const int count = sort.size();
+        auto writeChanges = [&] {
+            for (const int position : sort.takeChangedPositions())
+                List1->item(position)->setText(toQString(sort.entryAt(position)));
+        };
+        using Clock = std::chrono::steady_clock;
+        auto lastWrite = Clock::now();
+        const bool finished = sort.run({
+            [&](int) {
+                if (Clock::now() - lastWrite >= kSortRefreshInterval) {
+                    writeChanges();
+                    lastWrite = Clock::now();
+                }
+                toolkit_->yield();
+                if (shown && !isVisible())
+                    toolkit_->end(0);
+                // A list whose item count changed is no longer this sort's.
+                return List1->count() == count;
+            },
+            [&](int pass) { Text1_0->setText(toQString(" " + std::to_string(pass))); },
+        });
+        if (finished)
+            writeChanges();
     });
 }
 

@@ -25,7 +25,7 @@ class QMenu;
 namespace quorle::ui {
 
 class Countme;
-class Display;
+class PageViewerWindow;
 class frmHelp;
 class frmSearch;
 class frmText;
@@ -67,7 +67,7 @@ private slots:
     void mnuHelp_Click();
     // Shows the statistics window Countme.
     void mnuCount_Click();
-    // Shows the viewer window Display.
+    // Shows the viewer window ("Display").
     void mnuDisplay_Click();
     // Runs the page sorter in this window.
     void mnuSort_Click();
@@ -119,9 +119,6 @@ private:
     std::unique_ptr<QtClipboard> ownClipboard_;
     Toolkit* toolkit_ = nullptr;
     Clipboard* clipboard_ = nullptr;
-    std::unique_ptr<QtListBox> List1Box_;
-    std::unique_ptr<QtListBox> List2Box_;
-    std::unique_ptr<QtLineTextBox> Text1Box_;
     std::unique_ptr<Speller> speller_;
     // The data set's byte table, kept for drawing its 8-bit Gujarati.
     std::optional<GlyphMap> glyphMap_;
@@ -130,7 +127,7 @@ private:
     // last so that they go before the files they read.
     std::unique_ptr<frmHelp> frmHelp_;
     std::unique_ptr<Countme> Countme_;
-    std::unique_ptr<Display> Display_;
+    std::unique_ptr<PageViewerWindow> pageViewer_;
     std::unique_ptr<frmSearch> frmSearch_;
     std::unique_ptr<frmText> frmText_;
 };

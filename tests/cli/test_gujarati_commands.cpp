@@ -49,6 +49,16 @@ TEST(GujaratiCommands, GujaratiOptionDecodesTheGujaratiColumns)
     EXPECT_EQ(refused.status, cli::kError);
     EXPECT_EQ(refused.out, "");
     EXPECT_NE(refused.err.find("gopika.map"), std::string::npos);
+
+    // Nor can one whose table holds no entry: it is said once, and
+    // --gujarati is refused rather than writing the bytes undecoded.
+    plain.writeLines("gopika.map", {"# only a comment"});
+    const CommandRun empty = runQuorle(plain.folder(), {"--gujarati", "check", "kavi"});
+    EXPECT_EQ(empty.status, cli::kError);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "quorle: gopika.map holds no entry: 8-bit Gujarati is shown as bytes for its font\n"
+                         "quorle: --gujarati needs the data set's byte table gopika.map, which " +
+                             plain.folder() + " holds without entries\n");
 }
 
 TEST(GujaratiCommands, GujaratiOptionDecodesTheListingAndTheGujaratiTraceLines)

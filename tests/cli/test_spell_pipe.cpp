@@ -65,10 +65,17 @@ TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
         // Offsets count characters (code points), the leading ^ included.
         {"^કમલ કવી", "*\n& કવી 1 5: કવિ\n\n"},
         {"^^કવી", "& કવી 1 2: કવિ\n\n"},
+        // Counted on from word to word, over words of several characters.
+        {"કવિ કમલ કવી, કવી", "*\n*\n& કવી 1 8: કવિ\n& કવી 1 13: કવિ\n\n"},
         // Latin letters (without --roman), digits, single letters and
         // punctuation are not checked.
         {"kavI 12 ૧૨ ક, (કવિ).", "*\n\n"},
         {"", "\n"},
+        // The Gujarati part of a word written onto digits or Latin letters
+        // is checked on its own.
+        {"કવી12 કવીabc ૧૨કવી કવિ૧૨", "& કવી 1 0: કવિ\n& કવી 1 6: કવિ\n& કવી 1 15: કવિ\n*\n\n"},
+        // Zero-width non-joiner and joiner are left out of the lookup.
+        {"ક\u200Cવિ કમ\u200Dલ ક\u200Cવી", "*\n*\n& ક\u200Cવી 1 10: કવિ\n\n"},
         {"કમલનો", "+ કમલ\n\n"},
         {"કમલતારા", "-\n\n"}, // two words as one: a compound
         {"ઝઝઝઝઝઝઝઝ", "# ઝઝઝઝઝઝઝઝ 0\n\n"},
@@ -126,6 +133,9 @@ TEST_F(SpellPipe, ListsEachMisspelledWordOnceInOrder)
 
     EXPECT_EQ(runSpell(data, {"-l", "--exit-zero", "-p", personalPath()}, text).status, cli::kSuccess);
 
+    // Written as in the text: with its joiner, without the digits after it.
+    EXPECT_EQ(runSpell(data, {"-l", "-p", personalPath()}, "ક\u200Dવી12 ક\u200Cવિ\n").out, "ક\u200Dવી\n");
+
     const SpellRun clean = runSpell(data, {"-l", "-p", personalPath()}, "કવિ કમલ, 12 kavI\n");
     EXPECT_EQ(clean.status, cli::kSuccess);
     EXPECT_EQ(clean.out, "");
@@ -155,6 +165,38 @@ TEST_F(SpellPipe, RefusesListWordsWithControlCharactersOrBrokenUtf8)
     EXPECT_EQ(run.err, "quorle: word not accepted: the word holds a control character (U+0001)\n"
                        "quorle: word not accepted: the word is not valid UTF-8 (byte 3)\n");
     EXPECT_FALSE(std::filesystem::exists(personal)) << "nothing was added, nothing saved";
+}
+
+TEST_F(SpellPipe, DamagedEndingsAreNamedMissingOnesSaidOnce)
+{
+    struct Case {
+        std::optional<std::string> endings; // nothing: no endings.txt
+        int status;                         // of -a; -l ends with 1 (a word misspelled) when it runs
+        std::string message;                // on stderr, after "quorle: "
+    };
+    const std::vector<Case> cases = {
+        {"x0\n", cli::kError, "Line 1: no colon after the letters to strip: "},
+        {"# rules\n-: no\nkavi:\n", cli::kError, "Line 3: no ending: "},
+        {std::string("-: no\nx: y z\r\n\x01\xFF\x00: a\n", 21), cli::kError,
+         "Line 3: \"\\x01\\xFF\\x00\" is outside the roman scheme: "},
+        {"-: n\xE0o\n", cli::kError, "Line 1: \"n\\xE0o\" is outside the roman scheme: "},
+        {std::nullopt, cli::kSuccess, "endings.txt is missing: no word is accepted as a stem with an ending\n"},
+        {"# nothing\n\n", cli::kSuccess, "endings.txt holds no rule: no word is accepted as a stem with an ending\n"},
+    };
+    for (const Case& c : cases) {
+        if (c.endings)
+            data.writeBytes("endings.txt", *c.endings);
+        else
+            data.remove("endings.txt");
+        const std::string expected = "quorle: " + (c.status == cli::kError ? "run-time error: " + c.message + data.path("endings.txt") + "\n" : c.message);
+        const SpellRun pipe = runSpell(data, {"-a", "-p", personalPath()}, "કવિ કવી\n");
+        EXPECT_EQ(pipe.status, c.status) << expected;
+        EXPECT_EQ(pipe.err, expected);
+        const SpellRun list = runSpell(data, {"-l", "-p", personalPath()}, "કવિ કવી\n");
+        EXPECT_EQ(list.status, c.status == cli::kError ? cli::kError : cli::kNotFound) << expected;
+        EXPECT_EQ(list.err, expected);
+        EXPECT_EQ(list.out, c.status == cli::kError ? "" : "કવી\n");
+    }
 }
 
 TEST(SpellOptions, AcceptsWhatEditorsPassAndRefusesTheRest)

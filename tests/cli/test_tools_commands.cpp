@@ -26,6 +26,26 @@ TEST(HelpCommand, WritesTheSectionExactly)
     EXPECT_EQ(runQuorle(data.folder(), {"help", "BC"}).status, cli::kError);
 }
 
+TEST(HelpCommand, HeaderOnlyFileGivesTheEmptyTextAndAnAbsentSectionStaysAnError)
+{
+    FixtureDataSet data;
+    data.writeLines("longtext.txt", {"help"});
+    for (const char* letter : {"A", "Z", "a"}) {
+        const CommandRun run = runQuorle(data.folder(), {"help", letter});
+        EXPECT_EQ(run.status, cli::kSuccess) << letter;
+        EXPECT_EQ(run.out, "") << letter;
+        EXPECT_EQ(run.err, "") << letter;
+    }
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{"help", "A-   intro"}, std::vector<std::string>{"help", ""}}) {
+        data.writeLines("longtext.txt", lines);
+        const CommandRun run = runQuorle(data.folder(), {"help", "B"});
+        EXPECT_EQ(run.status, cli::kError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "quorle: the help text file holds no section \"B\"\n");
+    }
+}
+
 TEST(CountCommand, WritesOneReportWithTrailingBlanks)
 {
     FixtureDataSet data;
@@ -92,7 +112,7 @@ TEST(PrintCommand, PdfGoesThroughTheRegisteredPrinter)
             explicit Counting(std::size_t& n) : count(n) {}
             void setFont(const std::string&, double) override { ++count; }
             void setPosition(double, double) override { ++count; }
-            void print(const std::string&) override { ++count; }
+            void print(const std::string&, TextKind) override { ++count; }
             void newPage() override { ++count; }
             void endDoc() override { ++count; }
             std::size_t& count;

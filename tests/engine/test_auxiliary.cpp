@@ -1,139 +1,95 @@
 #include "engine/auxiliary.h"
-#include "engine/roman_scheme.h"
-#include "engine/letter_order.h"
-#include "engine/skeleton.h"
-#include "startup/data_set.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace quorle {
 namespace {
 
-TEST(Makekey2, EqualsTheKeyAndAmbiguityOfTheTrimmedWord)
+TEST(KeyTrimmedWord, TrimsThenKeysAndTestsTheWord)
 {
-    std::mt19937 random(42);
-    const std::string alphabet = "iIuURSGgnshka ^~";
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 9);
-    for (int n = 0; n < 3000; ++n) {
-        std::string word;
-        for (int c = length(random); c > 0; --c)
-            word += alphabet[pick(random)];
-        WorkingState state;
-        state.ambiguousFlag = true;
-        const std::string key = makekey2(state, word);
-        const std::string trimmed(trimBlanks(word));
-        ASSERT_EQ(state.currentWord, trimmed) << '"' << word << '"';
-        ASSERT_EQ(key, scheme::lookupKey(trimmed)) << '"' << word << '"';
-        ASSERT_EQ(state.ambiguousFlag, scheme::hasUncertainSpelling(trimmed)) << '"' << word << '"';
+    struct Case {
+        const char* typed;
+        const char* word;
+        const char* key;
+        bool uncertain;
+    } cases[] = {
+        {"   ", "", "", false},
+        {"", "", "", false},
+        {" shak ", "shak", "shak", true},
+        {"agnI", "agnI", "agnI", true},
+        {"kamal", "kamal", "kamal", false},
+        {"  kavi", "kavi", "kavI", true},
+        {"Sloka  ", "Sloka", "shloka", true},
+        {"ka mal", "ka mal", "ka mal", false}, // inner blanks stay
+        {"\tkal", "\tkal", "\tkal", false},     // only blanks are trimmed
+    };
+    for (const Case& c : cases) {
+        const KeyedWord keyed = keyTrimmedWord(c.typed);
+        EXPECT_EQ(keyed.word, c.word) << '"' << c.typed << '"';
+        EXPECT_EQ(keyed.key, c.key) << '"' << c.typed << '"';
+        EXPECT_EQ(keyed.uncertain, c.uncertain) << '"' << c.typed << '"';
     }
 }
 
-TEST(Makekey2, EdgeCases)
+KeyTableEntries keyTable(const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    WorkingState state;
-    EXPECT_EQ(makekey2(state, "   "), "");
-    EXPECT_EQ(state.currentWord, "");
-    EXPECT_FALSE(state.ambiguousFlag);
-    EXPECT_EQ(makekey2(state, " shak "), "shak");
-    EXPECT_EQ(state.currentWord, "shak");
-    EXPECT_TRUE(state.ambiguousFlag);
-    EXPECT_EQ(makekey2(state, "agnI"), "agnI");
-    EXPECT_TRUE(state.ambiguousFlag);
-    EXPECT_EQ(makekey2(state, "kamal"), "kamal");
-    EXPECT_FALSE(state.ambiguousFlag);
-}
-
-WorkingState withKeyTable(const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    WorkingState state;
+    KeyTableEntries table{};
     for (std::size_t n = 0; n < entries.size(); ++n)
-        state.keyTable[n + 1] = {entries[n].first, entries[n].second};
-    return state;
+        table[n + 1] = {entries[n].first, entries[n].second};
+    return table;
 }
 
-TEST(Makekey3, RewritesThroughTheFirstMatchingEntry)
+TEST(RewriteThroughKeyTable, TheFirstMatchingEntryWins)
 {
     // Entry 2's longer pattern never wins where entry 1 matches.
-    WorkingState state = withKeyTable({{"s", "S"}, {"sh", "X"}, {"Gn", "gn"}, {"aa", ""},
-                                       {"kh", "K"}, {"~", "~"}});
+    const KeyTableEntries table =
+        keyTable({{"s", "S"}, {"sh", "X"}, {"Gn", "gn"}, {"aa", ""}, {"kh", "K"}, {"~", "~"}});
     for (const auto& [word, key] : std::vector<std::pair<std::string, std::string>>{
-             {"shaaGnak", "Shgnak"}, {"", ""}, {"khk", "Kk"}, {"G", "G"}, {"aaa", "a"}}) {
-        state.currentWord = word;
-        state.currentKey = "stale";
-        makekey3(state);
-        EXPECT_EQ(state.currentKey, key) << word;
-    }
+             {"shaaGnak", "Shgnak"}, {"", ""}, {"khk", "Kk"}, {"G", "G"}, {"aaa", "a"}})
+        EXPECT_EQ(rewriteThroughKeyTable(word, table), key) << word;
 }
 
-TEST(Makekey3, EndsWhateverTheKeyTableHolds)
+TEST(RewriteThroughKeyTable, EndsWhateverTheKeyTableHolds)
 {
     // A short key file leaves empty entries among the first 28; an entry past
     // the 28th is never consulted.
-    WorkingState state = withKeyTable({{"i", "I"}, {"~", "~"}});
-    state.keyTable[29] = {"k", "K"};
-    state.currentWord = "kavi~";
-    makekey3(state);
-    EXPECT_EQ(state.currentKey, "kavI~");
-
-    WorkingState empty;
-    empty.currentWord = "kavi";
-    makekey3(empty);
-    EXPECT_EQ(empty.currentKey, "kavi");
+    KeyTableEntries table = keyTable({{"i", "I"}, {"~", "~"}});
+    table[29] = {"k", "K"};
+    EXPECT_EQ(rewriteThroughKeyTable("kavi~", table), "kavI~");
+    EXPECT_EQ(rewriteThroughKeyTable("kavi", KeyTableEntries{}), "kavi");
 }
 
-TEST(Doubtful, FindsTheFirstLettersLeftByGetIndexInTheWord)
+TEST(HoldsExaminedLetters, FindsTheFirstLettersOfTheTextLastExamined)
 {
     struct Case {
-        std::string word, firstOne, firstTwo;
-        std::int16_t expected;
+        std::string word, examined;
+        bool expected;
+    } cases[] = {
+        {"kavi", "", false},    // nothing examined yet
+        {"", "ka", false},
+        {"kavi", "v", true},    // its first character
+        {"kavi", "vx", true},
+        {"kavi", "xi", true},   // the word's last character is the second one
+        {"kavi", "xv", false},  // "v" is not the word's last character
+        {"bhAr", "xx", false},
+        {"bhAr", "Ar", true},
     };
-    const std::vector<Case> cases = {
-        {"kavi", "", "", 0},        // before any getIndex
-        {"", "k", "ka", 0},
-        {"kavi", "v", "", -1},
-        {"kavi", "x", "av", -1},
-        {"kavi", "x", "ik", -1},    // only the last character equals firstTwo's second
-        {"kavi", "x", "ka", -1},
-        {"kavi", "x", "kx", 0},
-        {"kavi", "", "xy", 0},
-    };
-    for (const Case& c : cases) {
-        WorkingState state;
-        state.currentWord = c.word;
-        state.firstOne = c.firstOne;
-        state.firstTwo = c.firstTwo;
-        EXPECT_EQ(doubtful(state), c.expected) << c.word << " / " << c.firstOne << " / " << c.firstTwo;
-    }
-
-    // Through getIndex, as it is meant to be used.
-    WorkingState state;
-    state.currentWord = "bhAr";
-    int k = 1;
-    getIndex(state, "xx", k);
-    EXPECT_EQ(doubtful(state), 0);
-    getIndex(state, "Ar", k);
-    EXPECT_EQ(doubtful(state), -1);
+    for (const Case& c : cases)
+        EXPECT_EQ(holdsExaminedLetters(c.word, c.examined), c.expected) << c.word << " / " << c.examined;
 }
 
-TEST(Searchdb2, ReplacesTheEndingOfTheExampleWords)
+TEST(ExampleWithEnding, ReplacesTheEndingOfTheExampleWords)
 {
     struct Case {
-        std::string wk, wtail, wout;
-    };
-    const std::vector<Case> cases = {
+        std::string word, ending, result;
+    } cases[] = {
         {"kuTaro", "u^", "kUTaru^"}, {"kuTaru^", "o", "kUTaro"}, {"pITA", "", "piTA"},
         {"karavu^", "I", "karI"},    {"kavI", "o", "kavio"},     {"rAjA", "", "rAjA"},
         {"sITA", "u", "sITAu"},      {"bhuru^", "I", "bhUrI"},   {"kavi", "o", ""},
         {"piTA", "", ""},            {"KuTaro", "o", ""},        {"", "", ""},
     };
-    for (const Case& c : cases) {
-        std::string wout = "stale";
-        searchdb2(c.wk, c.wtail, wout);
-        EXPECT_EQ(wout, c.wout) << c.wk;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(exampleWithEnding(c.word, c.ending), c.result) << c.word;
 }
 
 } // namespace

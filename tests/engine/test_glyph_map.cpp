@@ -93,6 +93,7 @@ TEST(GlyphMap, MalformedLinesAreNamed)
         {{"\x80 U+0A95"}, "Line 1: bytes must lie in 0x21-0x7E or 0xA1-0xFF"},
         {{"k 0A95"}, "Line 1: \"0A95\" is not a code point written U+XXXX"},
         {{"k U+D800"}, "Line 1: \"U+D800\" is not a code point written U+XXXX"},
+        {{"k U+0000"}, "Line 1: \"U+0000\" is not a code point written U+XXXX"},
         {{"kkkkkkkkk U+0A95"}, "Line 1: an entry may hold at most 8 bytes and 8 characters"},
         {{"k U+0A95 U+0A95 U+0A95 U+0A95 U+0A95 U+0A95 U+0A95 U+0A95 U+0A95"},
          "Line 1: an entry may hold at most 8 bytes and 8 characters"},

@@ -1,5 +1,4 @@
 #include "engine/letter_order.h"
-#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -10,50 +9,24 @@
 namespace quorle {
 namespace {
 
-struct IndexCase {
-    std::string text;
-    int rank;
-    int advance;
-    std::string firstOne, firstTwo, firstThree;
-};
-
-TEST(GetIndex, RecognisesTheUnitAtTheStartAndLeavesItsFirstCharacters)
+TEST(LetterUnitAt, RecognisesTheUnitAtTheStart)
 {
-    const std::vector<IndexCase> cases = {
-        {"", 0, 1, "", "", ""},
-        {"k", 31, 1, "k", "", ""},
-        {"kh", 32, 2, "k", "kh", ""},
-        {"chhatrI", 27, 3, "c", "ch", "chh"},
-        {"chal", 36, 2, "c", "ch", "cha"},
-        {"c", 0, 1, "c", "", ""},
-        {"TThako", 37, 1, "T", "TT", "TTh"},
-        {"Thako", 47, 2, "T", "Th", "Tha"},
-        {"DDh", 39, 1, "D", "DD", "DDh"},
-        {"E^k", 18, 2, "E", "E^", "E^k"},
-        {"Ek", 18, 1, "E", "Ek", ""},
-        {"O^", 24, 1, "O", "O^", ""},
-        {"^", 0, 1, "^", "", ""},
-        {"~e^", 17, 3, "~", "~e", "~e^"},
-        {"~o^x", 23, 3, "~", "~o", "~o^"},
-        {"~e", 16, 2, "~", "~e", ""},
-        {"~z", 26, 2, "~", "~z", ""},
-        {"~k", 0, 1, "~", "~k", ""},
-        {"~", 0, 1, "~", "", ""},
-        {"Gnan", 0, 1, "G", "Gn", "Gna"},
-        {" a", 0, 1, " ", " a", ""},
-        {"M", 0, 1, "M", "", ""},
-        {"\xE9", 0, 1, "\xE9", "", ""},
+    const struct {
+        std::string text;
+        int rank;
+        int advance;
+    } cases[] = {
+        {"", 0, 1},       {"k", 31, 1},      {"kh", 32, 2},    {"chhatrI", 27, 3},
+        {"chal", 36, 2},  {"c", 0, 1},       {"TThako", 37, 1}, {"Thako", 47, 2},
+        {"DDh", 39, 1},   {"E^k", 18, 2},    {"Ek", 18, 1},    {"O^", 24, 1},
+        {"^", 0, 1},      {"~e^", 17, 3},    {"~o^x", 23, 3},  {"~e", 16, 2},
+        {"~z", 26, 2},    {"~k", 0, 1},      {"~", 0, 1},      {"Gnan", 0, 1},
+        {" a", 0, 1},     {"M", 0, 1},       {"\xE9", 0, 1},
     };
-    for (const IndexCase& c : cases) {
-        SCOPED_TRACE("text \"" + c.text + "\"");
-        WorkingState state;
-        state.firstOne = state.firstTwo = state.firstThree = "stale";
-        int k = 7;
-        EXPECT_EQ(getIndex(state, c.text, k), c.rank);
-        EXPECT_EQ(k, 7 + c.advance);
-        EXPECT_EQ(state.firstOne, c.firstOne);
-        EXPECT_EQ(state.firstTwo, c.firstTwo);
-        EXPECT_EQ(state.firstThree, c.firstThree);
+    for (const auto& c : cases) {
+        const LetterUnit unit = letterUnitAt(c.text);
+        EXPECT_EQ(unit.rank, c.rank) << '"' << c.text << '"';
+        EXPECT_EQ(unit.advance, c.advance) << '"' << c.text << '"';
     }
 }
 
@@ -72,29 +45,23 @@ TEST(GetIndex, EveryUnitHasItsRank)
         {"s", 62},  {"h", 63},  {"L", 64},
     };
     for (const auto& [unit, rank] : units) {
-        WorkingState state;
-        int k = 1;
-        EXPECT_EQ(getIndex(state, unit, k), rank) << unit;
+        EXPECT_EQ(letterUnitAt(unit).rank, rank) << unit;
         const int expectedAdvance = (unit == "TTh" || unit == "DDh") ? 1 : static_cast<int>(unit.size());
-        EXPECT_EQ(k, 1 + expectedAdvance) << unit;
+        EXPECT_EQ(letterUnitAt(unit).advance, expectedAdvance) << unit;
     }
 }
 
-TEST(GetIndex, WalkOverTThReadsTThenTh)
+TEST(Compare, TThIsReadAsTThenTh)
 {
-    WorkingState state;
-    const std::string word = "TThak";
-    int k = 1;
-    EXPECT_EQ(getIndex(state, word.substr(k - 1), k), 37);
-    EXPECT_EQ(getIndex(state, word.substr(k - 1), k), 47);
-    EXPECT_EQ(getIndex(state, word.substr(k - 1), k), 1);
-    EXPECT_EQ(k, 5);
+    // "TTh" steps one column, so the walk reads "Th" after it.
+    EXPECT_EQ(compareInLetterOrder("TThak", "TThak"), 0);
+    EXPECT_EQ(compareInLetterOrder("TThak", "TTk"), -1); // TTh (37) before T (46)
+    EXPECT_EQ(compareInLetterOrder("TThak", "TThk"), -1); // then Th against Th, a before k
 }
 
 int order(const std::string& a, const std::string& b)
 {
-    WorkingState state;
-    return compareTexts(state, a, b);
+    return compareInLetterOrder(a, b);
 }
 
 TEST(Compare, FollowsTheGujaratiLetterOrder)
@@ -161,22 +128,6 @@ TEST(Compare, EndsWhenBothPositionsStepOverTwenty)
     EXPECT_EQ(order(std::string(17, 'k') + "chh", std::string(17, 'k') + "chh"), 0);
 }
 
-TEST(Compare, ReadsTwoEntriesOfTheListAndLeavesTheLastTextExamined)
-{
-    MemoryListBox list;
-    for (const char* entry : {"kamal", "agni", "kam"})
-        list.addItem(entry);
-    WorkingState state;
-    EXPECT_EQ(compare(state, list, 0, 1), 1);
-    EXPECT_EQ(compare(state, list, 1, 2), -1);
-    EXPECT_EQ(compare(state, list, 2, 0), -1);
-    // The walk of "kam" against "kamal" stops at the first difference, the
-    // fourth unit: the rest of entry 0 from there is "al".
-    EXPECT_EQ(state.firstTwo, "al");
-    EXPECT_EQ(state.firstThree, "");
-    EXPECT_EQ(list.items(), (std::vector<std::string>{"kamal", "agni", "kam"}));
-}
-
 // Entries built from units of one, two and three characters, ties, blanks
 // and unlisted characters, so that the stop rule is met in all its forms.
 std::string randomEntry(std::mt19937& random, std::size_t maxLength)
@@ -206,11 +157,10 @@ TEST(LetterRanks, CompareAsTheWalkDoes)
     for (const std::string& entry : entries)
         ranks.push_back(letterRanks(entry));
 
-    WorkingState state;
     int differences = 0;
     for (std::size_t a = 0; a < entries.size(); ++a) {
         for (std::size_t b = 0; b < entries.size(); ++b) {
-            const int expected = compareTexts(state, entries[a], entries[b]);
+            const int expected = compareInLetterOrder(entries[a], entries[b]);
             if (compareRanks(ranks[a], ranks[b]) != expected && ++differences < 5)
                 ADD_FAILURE() << '"' << entries[a] << "\" / \"" << entries[b] << '"';
         }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace quorle {
@@ -110,6 +111,34 @@ TEST(Lexicon, AddedWordsAreAcceptedWithTheirEndingsAndSuggested)
     EXPECT_TRUE(lexicon.contains("phont"));
     EXPECT_EQ(lexicon.check("phontanI").root, "phont");
     EXPECT_EQ(lexicon.suggest("phonT").front(), "phont");
+}
+
+TEST(Lexicon, SessionsShareOneDictionaryAndKeepTheirWordsApart)
+{
+    const auto dictionary = std::make_shared<const Lexicon>(fixtureLexicon());
+    Lexicon window(dictionary);
+    Lexicon pipe(dictionary);
+    pipe.suggest("x"); // the shared suggestion index exists before words are added
+    window.add("phont");
+    pipe.add("kamaL");
+    // A session answers as one lexicon holding the dictionary and its words.
+    EXPECT_EQ(window.check("phontanI").root, "phont");
+    EXPECT_EQ(window.suggest("phonT").front(), "phont");
+    EXPECT_TRUE(window.check("shabDamALA").compound);
+    EXPECT_EQ(window.suggest("chhokarA^no"), fixtureLexicon().suggest("chhokarA^no"));
+    EXPECT_EQ(window.size(), dictionary->size() + 1);
+    // Another session, and the dictionary, never see them.
+    EXPECT_FALSE(pipe.contains("phont"));
+    EXPECT_FALSE(dictionary->contains("phont"));
+    EXPECT_FALSE(dictionary->contains("kamaL"));
+    EXPECT_TRUE(pipe.contains("kamaL"));
+    EXPECT_TRUE(pipe.check("kamal").correct);
+
+    // Loaded once per process while any holder keeps it.
+    DiskTextFiles files;
+    const auto first = Lexicon::loadShared(files, DataSet(QUORLE_DATA_DIR));
+    EXPECT_EQ(Lexicon::loadShared(files, DataSet(QUORLE_DATA_DIR)), first);
+    EXPECT_TRUE(Lexicon(first).check("ADaTano").correct);
 }
 
 TEST(Lexicon, EndingsTableFormat)

@@ -1,11 +1,9 @@
 // The line count report, the viewer's entry test, its listing and printout,
 // and the rendering of part-of-speech codes.
 #include "engine/page_tools.h"
-#include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
-#include "platform/toolkit.h"
 #include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +23,7 @@ std::vector<std::string> numberedLines(int count)
     return lines;
 }
 
-TEST(Myformat, BlanksLeadingZerosOnlyAndWritesWideNumbersInFull)
+TEST(FormatCount, BlanksLeadingZerosOnlyAndWritesWideNumbersInFull)
 {
     const struct {
         std::int64_t n;
@@ -37,7 +35,21 @@ TEST(Myformat, BlanksLeadingZerosOnlyAndWritesWideNumbersInFull)
         {100000, 5, "100000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Myformat(c.n, c.sz), c.text) << c.n << " in " << c.sz;
+        EXPECT_EQ(formatCount(c.n, c.sz), c.text) << c.n << " in " << c.sz;
+}
+
+// The report's rows as they are handed out, and its total.
+struct Report {
+    std::vector<std::string> rows;
+    std::int64_t total = -1;
+};
+
+Report countRows(TextFiles& files, const FixtureDataSet& data)
+{
+    Report report;
+    report.total = countReport(files, DataSet(data.folder()),
+                               [&report](const std::string& row) { report.rows.push_back(row); });
+    return report;
 }
 
 TEST(CountReport, RowsForPageSizesAroundPageBoundaries)
@@ -58,12 +70,12 @@ TEST(CountReport, RowsForPageSizesAroundPageBoundaries)
     DiskTextFiles files;
     for (const auto& c : cases) {
         data.writeLines("pga.txt", numberedLines(c.lines));
-        MemoryListBox List1;
-        EXPECT_EQ(countReport(files, DataSet(data.folder()), List1), c.lines + 30);
-        ASSERT_EQ(List1.count(), 25);
-        EXPECT_EQ(List1.item(0), "file      Words  Pages   ");
-        EXPECT_EQ(List1.item(1), c.row) << c.lines << " lines";
-        EXPECT_EQ(List1.item(24), c.total) << c.lines << " lines";
+        const Report report = countRows(files, data);
+        EXPECT_EQ(report.total, c.lines + 30);
+        ASSERT_EQ(report.rows.size(), 25u);
+        EXPECT_EQ(report.rows[0], "file      Words  Pages   ");
+        EXPECT_EQ(report.rows[1], c.row) << c.lines << " lines";
+        EXPECT_EQ(report.rows[24], c.total) << c.lines << " lines";
     }
 }
 
@@ -76,22 +88,18 @@ TEST(CountReport, RowsFollowPageLetterOrderAndCountsPass16Bits)
     // A last line without CR LF still counts.
     data.writeBytes("pgz.txt", "header\r\nrecord");
     DiskTextFiles files;
-    MemoryListBox List1;
-    EXPECT_EQ(countReport(files, DataSet(data.folder()), List1), 100000 + 29);
+    const Report report = countRows(files, data);
+    EXPECT_EQ(report.total, 100000 + 29);
 
     std::string order;
-    for (int row = 1; row <= 23; ++row)
-        order += List1.item(row)[2];
+    for (std::size_t row = 1; row <= 23; ++row)
+        order += report.rows[row][2];
     EXPECT_EQ(order, "aiueokgcjztdnpfbmyrlvsh");
-    EXPECT_EQ(List1.item(1), "pga.txt   40000  334");
-    EXPECT_EQ(List1.item(10), "pgz.txt       2   1 ");
-    EXPECT_EQ(List1.item(23), "pgh.txt   20000  167");
-    EXPECT_EQ(List1.item(24), "  Total   100029    ");
-
-    std::int64_t cnt = -1;
-    countWords(files, DataSet(data.folder()), "i", cnt, List1);
-    EXPECT_EQ(cnt, 40000);
-    EXPECT_EQ(List1.item(25), "pgi.txt   40000  334");
+    EXPECT_EQ(report.rows[1], "pga.txt   40000  334");
+    EXPECT_EQ(report.rows[10], "pgz.txt       2   1 ");
+    EXPECT_EQ(report.rows[23], "pgh.txt   20000  167");
+    EXPECT_EQ(report.rows[24], "  Total   100029    ");
+    EXPECT_EQ(countPageLines(files, DataSet(data.folder()), 'i'), 40000);
 }
 
 TEST(CountReport, MissingPageFileIsARunTimeErrorAfterTheRowsBeforeIt)
@@ -99,18 +107,20 @@ TEST(CountReport, MissingPageFileIsARunTimeErrorAfterTheRowsBeforeIt)
     FixtureDataSet data;
     data.remove("pgu.txt");
     DiskTextFiles files;
-    MemoryListBox List1;
-    EXPECT_THROW(countReport(files, DataSet(data.folder()), List1), RunTimeError);
-    EXPECT_EQ(List1.count(), 3); // heading, pga, pgi
+    std::vector<std::string> rows;
+    EXPECT_THROW(countReport(files, DataSet(data.folder()),
+                             [&rows](const std::string& row) { rows.push_back(row); }),
+                 RunTimeError);
+    EXPECT_EQ(rows.size(), 3u); // heading, pga, pgi
 }
 
-TEST(Decode, RendersEachOfSixPositions)
+TEST(CodeNumbers, RendersEachOfSixPositions)
 {
-    EXPECT_EQ(decode("mfnMFN"), " 13  6 14113106114");
-    EXPECT_EQ(decode("gitzaN"), "  7  9 20 26  1114");
-    EXPECT_EQ(decode("abc"), "  1  .  .  .  .  .");
-    EXPECT_EQ(decode(""), "  .  .  .  .  .  .");
-    EXPECT_EQ(decode("A-mm-----z"), "  .  . 13 13  .  .") << "only six positions count";
+    EXPECT_EQ(codeNumbers("mfnMFN"), " 13  6 14113106114");
+    EXPECT_EQ(codeNumbers("gitzaN"), "  7  9 20 26  1114");
+    EXPECT_EQ(codeNumbers("abc"), "  1  .  .  .  .  .");
+    EXPECT_EQ(codeNumbers(""), "  .  .  .  .  .  .");
+    EXPECT_EQ(codeNumbers("A-mm-----z"), "  .  . 13 13  .  .") << "only six positions count";
 }
 
 TEST(ViewerEntry, AcceptsRunsOfTheViewersLettersOnly)
@@ -135,12 +145,14 @@ struct Viewer {
         data.writeLines("pgt.txt", lines);
     }
 
+    ViewerListing show(std::string_view entry) { return listPageForms(files, DataSet(data.folder()), entry); }
+    ViewerChoice print(std::string_view entry, const PrinterSource& source)
+    {
+        return printPage(files, DataSet(data.folder()), entry, source);
+    }
+
     FixtureDataSet data;
     DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    MemoryTextBox Text1{" "};
-    MemoryTextBox Text2{" \r\n"};
-    PageViewer viewer{files, DataSet(data.folder()), toolkit, Text1, Text2};
 };
 
 std::vector<std::string> formRecords(int count)
@@ -160,37 +172,31 @@ TEST(ViewerShow, ListsGujaratiColumnOfEveryRecordWithTrailingBlanks)
         FixtureDataSet::record("Tel", "Tel", "tel", ""),
         std::string(40, 'k') + "abcdefghijklmnopqrstuvwxyz",
     });
-    v.Text1.setText(" t ");
-    EXPECT_EQ(v.viewer.show(), ViewerOutcome::Done);
-    EXPECT_EQ(v.Text2.text(), "tara                \r\n\r\ntel                 \r\n"
-                              "abcdefghijklmnopqrst\r\n");
-    EXPECT_EQ(v.viewer.caption(), "Display pgt.txt");
-    EXPECT_TRUE(v.toolkit.messages.empty());
+    const ViewerListing listing = v.show(" t ");
+    EXPECT_EQ(listing.choice.outcome, ViewerOutcome::Done);
+    EXPECT_EQ(listing.text, "tara                \r\n\r\ntel                 \r\n"
+                            "abcdefghijklmnopqrst\r\n");
+    EXPECT_EQ(listing.choice.caption(), "Display pgt.txt");
 
-    v.Text1.setText("T");
-    v.Text2.setText("old");
-    EXPECT_EQ(v.viewer.show(), ViewerOutcome::Done);
-    EXPECT_EQ(v.Text2.text().substr(0, 6), "tara  ") << "T opens the page file of t";
+    EXPECT_EQ(v.show("T").text.substr(0, 6), "tara  ") << "T opens the page file of t";
 }
 
 TEST(ViewerShow, HeaderOnlyPageGivesEmptyText)
 {
     Viewer v;
-    v.Text1.setText("t");
-    EXPECT_EQ(v.viewer.show(), ViewerOutcome::Done);
-    EXPECT_EQ(v.Text2.text(), "");
+    EXPECT_EQ(v.show("t").choice.outcome, ViewerOutcome::Done);
+    EXPECT_EQ(v.show("t").text, "");
 }
 
-TEST(ViewerShow, RefusedEntryEmptiesTextAndKeepsCaption)
+TEST(ViewerShow, RefusedEntryListsNothingAndNamesNoFile)
 {
     Viewer v(formRecords(1));
-    v.Text1.setText("A");
-    EXPECT_EQ(v.viewer.show(), ViewerOutcome::Refused);
-    EXPECT_EQ(v.Text2.text(), "");
-    EXPECT_EQ(v.viewer.caption(), "Display");
-    ASSERT_EQ(v.toolkit.messages.size(), 1u);
-    EXPECT_EQ(v.toolkit.messages[0].text, "Try from 'aiuReokgcjztdTDnpfbmyrlvsSh'");
-    EXPECT_EQ(v.toolkit.messages[0].title, "OOPS!");
+    for (const char* entry : {"A", "x", "t t"}) {
+        const ViewerListing listing = v.show(entry);
+        EXPECT_EQ(listing.choice.outcome, ViewerOutcome::Refused) << entry;
+        EXPECT_EQ(listing.text, "") << entry;
+        EXPECT_EQ(listing.choice.caption(), "Display") << entry;
+    }
 }
 
 TEST(ViewerShow, EntryNamingNoPageFileIsReportedNotFatal)
@@ -201,14 +207,11 @@ TEST(ViewerShow, EntryNamingNoPageFileIsReportedNotFatal)
         const char* name;
     } cases[] = {{"aiu", "pgaiu.txt"}, {"   ", "pg.txt"}, {"TD", "pgtd.txt"}};
     for (const auto& c : cases) {
-        v.toolkit.messages.clear();
-        v.Text1.setText(c.entry);
-        v.Text2.setText("before");
-        EXPECT_EQ(v.viewer.show(), ViewerOutcome::Missing);
-        EXPECT_EQ(v.Text2.text(), "");
-        ASSERT_EQ(v.toolkit.messages.size(), 1u);
-        EXPECT_EQ(v.toolkit.messages[0].text, c.name);
-        EXPECT_EQ(v.toolkit.messages[0].title, "Missing");
+        const ViewerListing listing = v.show(c.entry);
+        EXPECT_EQ(listing.choice.outcome, ViewerOutcome::Missing) << c.entry;
+        EXPECT_EQ(listing.choice.fileName, c.name);
+        EXPECT_EQ(listing.choice.caption(), "Display " + std::string(c.name));
+        EXPECT_EQ(listing.text, "");
     }
 }
 
@@ -216,8 +219,7 @@ TEST(ViewerShow, PageWithoutHeaderLineIsARunTimeError)
 {
     Viewer v;
     v.data.writeBytes("pgt.txt", "");
-    v.Text1.setText("t");
-    EXPECT_THROW(v.viewer.show(), RunTimeError);
+    EXPECT_THROW(v.show("t"), RunTimeError);
 }
 
 // What the printer put where, in print order.
@@ -228,12 +230,13 @@ struct Placement {
     long x;
     long y;
     std::string text;
+    TextKind kind = TextKind::Plain;
 };
 
 std::vector<Placement> placements(const RecordingPrinter& printer)
 {
     std::vector<Placement> result;
-    Placement current{1, "", 0, 0, 0, ""};
+    Placement current{1, "", 0, 0, 0, "", TextKind::Plain};
     for (const auto& op : printer.operations) {
         switch (op.op) {
         case RecordingPrinter::Op::Font:
@@ -246,6 +249,7 @@ std::vector<Placement> placements(const RecordingPrinter& printer)
             break;
         case RecordingPrinter::Op::Text:
             current.text = op.text;
+            current.kind = op.kind;
             result.push_back(current);
             break;
         case RecordingPrinter::Op::NewPage:
@@ -261,17 +265,15 @@ std::vector<Placement> placements(const RecordingPrinter& printer)
 TEST(ViewerPrint, HeaderOnlyAndOneRecord)
 {
     Viewer empty;
-    empty.Text1.setText("t ");
     RecordingPrinter printer;
-    EXPECT_EQ(empty.viewer.print([&] { return &printer; }), ViewerOutcome::Done);
+    EXPECT_EQ(empty.print("t ", [&](const ViewerChoice&) { return &printer; }).outcome, ViewerOutcome::Done);
     EXPECT_EQ(printer.traceLines(), (std::vector<std::string>{
                                         "font\tCourier\t16", "at\t720\t1008",
                                         "text\tt      page  1", "end"}));
 
     Viewer one(formRecords(1));
-    one.Text1.setText(" t ");
     RecordingPrinter printerOne;
-    EXPECT_EQ(one.viewer.print([&] { return &printerOne; }), ViewerOutcome::Done);
+    EXPECT_EQ(one.print(" t ", [&](const ViewerChoice&) { return &printerOne; }).outcome, ViewerOutcome::Done);
     EXPECT_EQ(printerOne.traceLines(),
               (std::vector<std::string>{"font\tCourier\t16", "at\t720\t1008",
                                         "text\t t      page  1", "font\tGopika\t12",
@@ -283,11 +285,8 @@ TEST(ViewerPrint, HeaderOnlyAndOneRecord)
 TEST(ViewerPrint, FullPageFillsThreeColumnsThenAHeaderOnlyPage)
 {
     Viewer v(formRecords(120));
-    v.Text1.setText("t");
-    v.Text2.setText("shown before");
     RecordingPrinter printer;
-    EXPECT_EQ(v.viewer.print([&] { return &printer; }), ViewerOutcome::Done);
-    EXPECT_EQ(v.Text2.text(), "") << "Print empties the text box";
+    EXPECT_EQ(v.print("t", [&](const ViewerChoice&) { return &printer; }).outcome, ViewerOutcome::Done);
 
     const std::vector<Placement> placed = placements(printer);
     ASSERT_EQ(placed.size(), 1u + 240u + 1u);
@@ -306,6 +305,8 @@ TEST(ViewerPrint, FullPageFillsThreeColumnsThenAHeaderOnlyPage)
         EXPECT_EQ(form(cell.record).text, "f" + std::to_string(cell.record) +
                                               std::string(19 - std::to_string(cell.record).size(), ' '));
         EXPECT_EQ(form(cell.record).face, "Gopika");
+        EXPECT_EQ(form(cell.record).kind, TextKind::Gujarati8Bit) << "the form is 8-bit Gujarati";
+        EXPECT_EQ(code(cell.record).kind, TextKind::Plain);
         EXPECT_EQ(code(cell.record).x, cell.codeX) << cell.record;
         EXPECT_EQ(code(cell.record).y, cell.y) << cell.record;
         EXPECT_EQ(code(cell.record).face, "Courier");
@@ -328,9 +329,8 @@ TEST(ViewerPrint, FullPageFillsThreeColumnsThenAHeaderOnlyPage)
 TEST(ViewerPrint, RecordAfterAFullPageStartsPageTwo)
 {
     Viewer v(formRecords(121));
-    v.Text1.setText("T");
     RecordingPrinter printer;
-    EXPECT_EQ(v.viewer.print([&] { return &printer; }), ViewerOutcome::Done);
+    EXPECT_EQ(v.print("T", [&](const ViewerChoice&) { return &printer; }).outcome, ViewerOutcome::Done);
     const std::vector<Placement> placed = placements(printer);
     ASSERT_EQ(placed.size(), 1u + 242u + 1u);
     const Placement& header = placed[241];
@@ -350,15 +350,20 @@ TEST(ViewerPrint, NoPrinterIsAskedForARefusedOrMissingEntryAndNoneMeansNoOutput)
 {
     Viewer v(formRecords(3));
     int asked = 0;
-    v.Text1.setText("A");
-    EXPECT_EQ(v.viewer.print([&] { ++asked; return nullptr; }), ViewerOutcome::Refused);
-    v.Text1.setText("aiu");
-    EXPECT_EQ(v.viewer.print([&] { ++asked; return nullptr; }), ViewerOutcome::Missing);
+    std::string chosen;
+    const PrinterSource none = [&](const ViewerChoice& choice) -> Printer* {
+        ++asked;
+        chosen = choice.caption();
+        return nullptr;
+    };
+    EXPECT_EQ(v.print("A", none).outcome, ViewerOutcome::Refused);
+    EXPECT_EQ(v.print("aiu", none).outcome, ViewerOutcome::Missing);
     EXPECT_EQ(asked, 0);
-    v.Text1.setText("t");
-    EXPECT_EQ(v.viewer.print([&] { ++asked; return nullptr; }), ViewerOutcome::Cancelled);
+    const ViewerChoice cancelled = v.print("t", none);
+    EXPECT_EQ(cancelled.outcome, ViewerOutcome::Cancelled);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(v.viewer.caption(), "Display pgt.txt");
+    EXPECT_EQ(chosen, "Display pgt.txt") << "the printer is asked once the page file is chosen";
+    EXPECT_EQ(cancelled.caption(), "Display pgt.txt");
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 #include "engine/sorter.h"
-#include "platform/controls.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
-#include "platform/toolkit.h"
 #include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 
 namespace quorle {
@@ -16,34 +13,30 @@ namespace {
 using testing::FixtureDataSet;
 using Items = std::vector<std::string>;
 
-struct SorterRig {
-    FixtureDataSet data;
-    WorkingState state;
-    DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    MemoryListBox List1;
-    MemoryTextBox Text1_0{"kamal"};
-    PageSorter sorter{state, files, toolkit, DataSet(data.folder()), List1, Text1_0};
-
-    // The list as other events see it is checked at every yield.
-    SorterRig() { sorter.setRefreshInterval(std::chrono::milliseconds(0)); }
-
-    bool sortWith(const std::string& answer)
-    {
-        toolkit.answers.push_back(answer);
-        return sorter.mnuSort_Click();
-    }
-};
-
 std::string pad(std::string text)
 {
     text.resize(20, ' ');
     return text;
 }
 
-TEST(PageSorter, ListsAndSortsTheChosenField)
+// The answer's page and field, listed and sorted to the end.
+struct SortRig {
+    FixtureDataSet data;
+    DiskTextFiles files;
+
+    Items sortWith(const std::string& answer)
+    {
+        const SortRequest request = parseSortAnswer(answer);
+        EXPECT_FALSE(request.missing) << answer;
+        PageSort sort(listPageField(files, data.path(request.fileName), request.column));
+        EXPECT_TRUE(sort.run());
+        return sort.sortedEntries();
+    }
+};
+
+TEST(PageSort, ListsAndSortsTheChosenField)
 {
-    SorterRig rig;
+    SortRig rig;
     rig.data.writeLines("pga.txt", {
         FixtureDataSet::record("header", "kept out", "", ""),
         FixtureDataSet::record("agni", "agni", "a", "m-----"),
@@ -52,131 +45,94 @@ TEST(PageSorter, ListsAndSortsTheChosenField)
         FixtureDataSet::record("akal", "akkal", "a", "f-----"),
         "a short line",
     });
-
-    ASSERT_TRUE(rig.sortWith("a-1"));
-    EXPECT_EQ(rig.List1.items(),
+    EXPECT_EQ(rig.sortWith("a-1"),
               (Items{"a short line", pad("akal"), pad("akhabAr"), pad("agni"), pad("Abh")}));
-    EXPECT_EQ(rig.Text1_0.text(), " 4");
-    EXPECT_EQ(rig.toolkit.yields, 5);
-
     // A third character other than "1", or none, chooses the spelling field;
     // a capital names the page of its small letter.
-    for (const std::string answer : {"a-2", "A", "a-"}) {
-        SCOPED_TRACE(answer);
-        ASSERT_TRUE(rig.sortWith(answer));
-        EXPECT_EQ(rig.List1.items(), (Items{"", pad("akkal"), pad("akhabAr"), pad("agni"), pad("Abh")}));
-    }
+    for (const std::string answer : {"a-2", "A", "a-"})
+        EXPECT_EQ(rig.sortWith(answer), (Items{"", pad("akkal"), pad("akhabAr"), pad("agni"), pad("Abh")}))
+            << answer;
 }
 
-TEST(PageSorter, HeaderOnlyAndOneRecordPages)
+TEST(PageSort, AnswerNamingNoPageFileNamesTheMissingFile)
 {
-    SorterRig rig;
-    rig.List1.addItem("from the last check");
-    ASSERT_TRUE(rig.sortWith("u-1"));
-    EXPECT_EQ(rig.List1.count(), 0);
-    EXPECT_EQ(rig.Text1_0.text(), "kamal");
-    EXPECT_EQ(rig.toolkit.yields, 0);
-
-    ASSERT_TRUE(rig.sortWith("t-1"));
-    EXPECT_EQ(rig.List1.items(), Items{pad("TArA")});
-    EXPECT_EQ(rig.Text1_0.text(), " 0");
-    EXPECT_EQ(rig.toolkit.yields, 1);
-}
-
-TEST(PageSorter, AnswerNamingNoPageFileLeavesTheListAlone)
-{
-    SorterRig rig;
-    rig.List1.addItem("kept");
     for (const auto& [answer, file] : std::vector<std::pair<std::string, std::string>>{
              {"x-1", "pgx.txt"}, {"", "pg.txt"}, {"5-1", "pg5.txt"}, {"~", "pg~.txt"}}) {
-        rig.toolkit.messages.clear();
-        EXPECT_FALSE(rig.sortWith(answer));
-        ASSERT_EQ(rig.toolkit.messages.size(), 1u);
-        EXPECT_EQ(rig.toolkit.messages[0].text, file);
-        EXPECT_EQ(rig.toolkit.messages[0].title, "Missing");
+        const SortRequest request = parseSortAnswer(answer);
+        EXPECT_TRUE(request.missing) << answer;
+        EXPECT_EQ(request.fileName, file);
     }
-    EXPECT_EQ(rig.List1.items(), Items{"kept"});
-    EXPECT_EQ(rig.Text1_0.text(), "kamal");
+    EXPECT_EQ(parseSortAnswer("K-1").fileName, "pgk.txt");
+    EXPECT_EQ(parseSortAnswer("K-1").column, 1);
 }
 
-TEST(PageSorter, EmptyPageFileIsARunTimeErrorAfterTheListIsCleared)
+TEST(PageSort, HeaderOnlyPageAndEmptyFile)
 {
-    SorterRig rig;
+    SortRig rig;
+    EXPECT_EQ(rig.sortWith("u-1"), Items{});
+    EXPECT_EQ(rig.sortWith("t-1"), Items{pad("TArA")});
     rig.data.writeBytes("pgo.txt", "");
-    rig.List1.addItem("old");
-    EXPECT_THROW(rig.sortWith("o-1"), RunTimeError);
-    EXPECT_EQ(rig.List1.count(), 0);
+    EXPECT_THROW(listPageField(rig.files, rig.data.path("pgo.txt"), 1), RunTimeError);
 }
 
-TEST(PageSorter, EqualEntriesCanChangeOrderThroughOtherExchanges)
+TEST(PageSort, ReportsEachPassAndStopsWhenAsked)
 {
-    SorterRig rig;
-    for (const char* entry : {"E^", "E", "a"}) // "E^" and "E" compare equal
-        rig.List1.addItem(entry);
-    rig.sorter.mysort();
-    EXPECT_EQ(rig.List1.items(), (Items{"a", "E", "E^"}));
-    EXPECT_EQ(rig.Text1_0.text(), " 2");
+    std::vector<std::string> calls;
+    PageSort sort({"m", "k", "g", "a"});
+    EXPECT_TRUE(sort.run({[&](int pass) { calls.push_back("before " + std::to_string(pass)); return true; },
+                          [&](int pass) { calls.push_back("after " + std::to_string(pass)); }}));
+    EXPECT_EQ(calls, (Items{"before 0", "after 0", "before 1", "after 1", "before 2", "after 2",
+                            "before 3", "after 3"}));
+    EXPECT_EQ(sort.sortedEntries(), (Items{"a", "k", "g", "m"})); // ક before ગ
+
+    PageSort stopped({"m", "k", "g", "a"});
+    int passes = 0;
+    EXPECT_FALSE(stopped.run({[&](int pass) { return pass < 1; }, [&](int) { ++passes; }}));
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(stopped.sortedEntries(), (Items{"a", "m", "g", "k"})) << "one pass made";
 }
 
-TEST(PageSorter, ShowsProgressAtEachYield)
+TEST(PageSort, HandsOutTheChangedPositionsOnce)
 {
-    SorterRig rig;
-    for (const char* entry : {"m", "k", "g", "a"})
-        rig.List1.addItem(entry);
-    Items progress;
-    rig.toolkit.onYield = [&] { progress.push_back(rig.Text1_0.text() + "|" + rig.List1.item(0)); };
-    rig.sorter.mysort();
-    EXPECT_EQ(progress, (Items{"kamal|m", " 0|a", " 1|a", " 2|a"}));
-    EXPECT_EQ(rig.Text1_0.text(), " 3");
+    PageSort sort({"m", "k", "g", "a"});
+    std::vector<std::vector<int>> changes;
+    sort.run({[&](int) {
+                  changes.push_back(sort.takeChangedPositions());
+                  return true;
+              },
+              {}});
+    changes.push_back(sort.takeChangedPositions());
+    // Pass 0 exchanges position 0 with 1 ("k") and then with 3 ("a").
+    EXPECT_EQ(changes, (std::vector<std::vector<int>>{{}, {0, 1, 3}, {1, 2, 3}, {2, 3}, {}}));
+    EXPECT_EQ(sort.entryAt(0), "a");
+    EXPECT_EQ(sort.entryAt(3), "m");
 }
 
-TEST(PageSorter, BetweenRefreshesTheListHoldsAnEarlierOrder)
+TEST(PageSort, EqualEntriesCanChangeOrderThroughOtherExchanges)
 {
-    SorterRig rig;
-    rig.sorter.setRefreshInterval(std::chrono::hours(1));
-    for (const char* entry : {"m", "k", "g", "a"})
-        rig.List1.addItem(entry);
-    std::vector<Items> seen;
-    rig.toolkit.onYield = [&] { seen.push_back(rig.List1.items()); };
-    rig.sorter.mysort();
-    EXPECT_EQ(seen, std::vector<Items>(4, Items{"m", "k", "g", "a"}));
-    EXPECT_EQ(rig.List1.items(), (Items{"a", "k", "g", "m"}));
+    PageSort sort({"E^", "E", "a"}); // "E^" and "E" compare equal
+    sort.run();
+    EXPECT_EQ(sort.sortedEntries(), (Items{"a", "E", "E^"}));
 }
 
-TEST(PageSorter, StopsWhenTheListChangesUnderIt)
+TEST(PageSort, MoreEntriesThanSixteenBitsNumberIsARunTimeError)
 {
-    SorterRig rig;
-    for (const char* entry : {"m", "k", "g", "a"})
-        rig.List1.addItem(entry);
-    rig.toolkit.onYield = [&] {
-        if (rig.toolkit.yields == 2) {
-            rig.List1.clear();
-            rig.List1.addItem("kavi");
-        }
-    };
-    EXPECT_NO_THROW(rig.sorter.mysort());
-    EXPECT_EQ(rig.List1.items(), Items{"kavi"});
-    EXPECT_EQ(rig.Text1_0.text(), " 0");
+    EXPECT_NO_THROW(PageSort(Items(32767, "k")));
+    EXPECT_THROW(PageSort(Items(32768, "k")), RunTimeError);
 }
 
-// The exchange sort as written: every comparison walks both entries of the
-// list, every exchange goes through the list.
-void exchangeSort(WorkingState& state, MemoryListBox& list, const std::function<void()>& yield)
+// The exchange sort as written: every comparison walks both entries.
+Items exchangeSort(Items entries)
 {
-    const int n = list.count();
-    for (int i = 0; i < n; ++i) {
-        yield();
-        for (int j = i + 1; j < n; ++j) {
-            if (compare(state, list, i, j) == 1) {
-                const std::string kept = list.item(i);
-                list.setItem(i, list.item(j));
-                list.setItem(j, kept);
-            }
-        }
-    }
+    const std::size_t n = entries.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (compareInLetterOrder(entries[i], entries[j]) == 1)
+                std::swap(entries[i], entries[j]);
+    return entries;
 }
 
-TEST(PageSorter, GivesExactlyTheOrderOfTheExchangeSort)
+TEST(PageSort, GivesExactlyTheOrderOfTheExchangeSort)
 {
     // Few distinct units, so that many entries tie or tie up to the stop.
     const std::vector<std::string> pieces = {"k", "kh", "E", "E^", "a", "chh", "TTh", "Th",
@@ -184,48 +140,18 @@ TEST(PageSorter, GivesExactlyTheOrderOfTheExchangeSort)
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<std::size_t> length(0, 20);
-
-    SorterRig rig;
-    MemoryListBox reference;
+    Items entries;
     for (int n = 0; n < 500; ++n) {
         std::string entry;
         const std::size_t target = length(random);
         while (entry.size() < target)
             entry += pieces[pick(random)];
         entry.resize(n % 3 == 0 ? 20 : target, ' ');
-        rig.List1.addItem(entry);
-        reference.addItem(entry);
+        entries.push_back(entry);
     }
-    // The list as other events would see it, every 50 passes.
-    std::vector<Items> seen, expected;
-    rig.toolkit.onYield = [&] {
-        if (rig.toolkit.yields % 50 == 1)
-            seen.push_back(rig.List1.items());
-    };
-    rig.sorter.mysort();
-    WorkingState referenceState;
-    int passes = 0;
-    exchangeSort(referenceState, reference, [&] {
-        if (++passes % 50 == 1)
-            expected.push_back(reference.items());
-    });
-
-    EXPECT_EQ(seen.size(), 10u);
-    EXPECT_TRUE(seen == expected);
-    EXPECT_EQ(rig.List1.items(), reference.items());
-    EXPECT_EQ(rig.Text1_0.text(), " 499");
-    EXPECT_EQ(rig.state.firstOne, referenceState.firstOne);
-    EXPECT_EQ(rig.state.firstTwo, referenceState.firstTwo);
-    EXPECT_EQ(rig.state.firstThree, referenceState.firstThree);
-}
-
-TEST(PageSorter, SwapExchangesTwoEntries)
-{
-    SorterRig rig;
-    for (const char* entry : {"a  ", "b", "c "})
-        rig.List1.addItem(entry);
-    rig.sorter.swap(0, 2);
-    EXPECT_EQ(rig.List1.items(), (Items{"c ", "b", "a  "}));
+    PageSort sort(entries);
+    sort.run();
+    EXPECT_TRUE(sort.sortedEntries() == exchangeSort(entries));
 }
 
 } // namespace

@@ -1,10 +1,6 @@
 #include "engine/speller.h"
-#include "platform/clipboard.h"
-#include "platform/controls.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
-#include "platform/toolkit.h"
-#include "startup/startup.h"
 #include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +30,7 @@ protected:
 
     FixtureDataSet data;
     DiskTextFiles files;
-    HeadlessToolkit toolkit;
-    Speller speller{files, DataSet(data.folder()), runStartup(files, toolkit, DataSet(data.folder()))};
+    Speller speller{files, DataSet(data.folder())};
     CheckResult result;
 };
 
@@ -48,9 +43,6 @@ TEST_F(SpellerTest, FoundWordGivesOneRowPerRecordInFileOrder)
               (std::vector<std::string>{"-r\xA2.rJ.-", "ltb.vw.-", "ltb.M\xBAte.-"}));
     EXPECT_EQ(result.word, "kAl");
     EXPECT_EQ(result.key, "kAl");
-    EXPECT_EQ(speller.state().currentWord, "kAl");
-    EXPECT_EQ(speller.state().pagePath, data.folder() + "/pgk.txt");
-    EXPECT_TRUE(speller.state().foundFlag);
 }
 
 TEST_F(SpellerTest, EitherSpellingOfAPairFindsTheRecord)
@@ -61,14 +53,14 @@ TEST_F(SpellerTest, EitherSpellingOfAPairFindsTheRecord)
     }
     EXPECT_EQ(check("Sloka"), Verdict::Exact);
     EXPECT_EQ(result.key, "shloka");
-    EXPECT_EQ(speller.state().currentKey, "shloka");
 }
 
 TEST_F(SpellerTest, CapitalInitialIsLookedUpInTheSmallLettersPage)
 {
+    // Only pgt.txt holds the record: no page file of a capital exists.
+    data.writeLines("pgt.txt", {FixtureDataSet::kHeader, FixtureDataSet::record("TArA", "found", "", "")});
     EXPECT_EQ(check("TArA"), Verdict::Exact);
-    EXPECT_EQ(speller.state().pageName, "/pgt.txt");
-    EXPECT_EQ(spellings(), std::vector<std::string>{"TArA"});
+    EXPECT_EQ(spellings(), std::vector<std::string>{"found"});
 }
 
 TEST_F(SpellerTest, NotFoundGivesTheKeyAndTheAmbiguityDecides)
@@ -115,15 +107,10 @@ TEST_F(SpellerTest, SearchComparesTheTrimmedKeyFieldExactly)
         FixtureDataSet::record("kavI", "short", "g", "") .substr(0, 45),
         std::string(60, ' '),
     });
-    std::vector<ResultRow> rows;
-    EXPECT_TRUE(searchPage(files, data.path("pgk.txt"), "kavI", kFieldStart, rows));
-    EXPECT_EQ(rows, (std::vector<ResultRow>{{"", "", "-"}, {"short", "g", "-"}}));
-    rows.clear();
-    EXPECT_TRUE(searchPage(files, data.path("pgk.txt"), "", kFieldStart, rows));
-    EXPECT_EQ(rows.size(), 2u); // the empty line and the blank one
-    rows.clear();
-    EXPECT_FALSE(searchPage(files, data.path("pgk.txt"), std::string(21, 'k'), kFieldStart, rows));
-    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(findRecords(files, data.path("pgk.txt"), "kavI"),
+              (std::vector<ResultRow>{{"", "", "-"}, {"short", "g", "-"}}));
+    EXPECT_EQ(findRecords(files, data.path("pgk.txt"), "").size(), 2u); // the empty line and the blank one
+    EXPECT_TRUE(findRecords(files, data.path("pgk.txt"), std::string(21, 'k')).empty());
     EXPECT_EQ(check("kavi"), Verdict::Exact) << "the check runs the same search";
     EXPECT_EQ(spellings(), (std::vector<std::string>{"", "short"}));
 }
@@ -154,19 +141,6 @@ TEST_F(SpellerTest, AnyBytesInTheWordGiveAVerdict)
         EXPECT_FALSE(result.key.empty());
         EXPECT_EQ(files.freeFile(), 1);
     }
-}
-
-TEST(CopySelectedEntry, TrailingBlanksAreRemovedAndNoSelectionCopiesNothing)
-{
-    MemoryListBox list;
-    MemoryClipboard clipboard;
-    clipboard.text = "before";
-    list.addItem("kavi   ");
-    copySelectedEntry(list, clipboard);
-    EXPECT_EQ(clipboard.text, "before");
-    list.select(0);
-    copySelectedEntry(list, clipboard);
-    EXPECT_EQ(clipboard.text, "kavi");
 }
 
 } // namespace

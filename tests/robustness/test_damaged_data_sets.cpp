@@ -12,7 +12,7 @@
 #include "support/message_box_watch.h"
 #include "support/run_command.h"
 #include "support/window_controls.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSpell.h"
 #include "ui/guard.h"
@@ -39,7 +39,7 @@ using quorle::testing::MessageBoxWatch;
 using quorle::testing::control;
 using quorle::testing::topLevel;
 using quorle::testing::runQuorle;
-using Viewer = quorle::ui::Display; // X11 headers name a global Display
+using Viewer = quorle::ui::PageViewerWindow;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/run_command.h"
 #include "support/window_controls.h"
 #include "ui/Countme.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
@@ -32,7 +32,7 @@ using quorle::HeadlessToolkit;
 using quorle::testing::control;
 using quorle::testing::topLevel;
 using quorle::testing::runQuorle;
-using Viewer = quorle::ui::Display; // X11 headers name a global Display
+using Viewer = quorle::ui::PageViewerWindow;
 
 namespace fs = std::filesystem;
 

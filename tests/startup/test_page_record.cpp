@@ -44,6 +44,7 @@ TEST(PageRecord, ShortLinesGiveShortOrEmptyFields)
         {std::string(60, '.') + "m-----extra", dots, dots, dots, "m-----"},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(recordKey(c.line), c.key) << c.line;
         const PageRecord record = cutRecord(c.line);
         EXPECT_EQ(record.key, c.key) << c.line;
         EXPECT_EQ(record.spelling, c.spelling) << c.line;

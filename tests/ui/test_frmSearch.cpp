@@ -61,7 +61,7 @@ struct SearchWindow {
     SearchWindow()
         : dataSet(data.folder()),
           startup(startUp(toolkit, dataSet)),
-          speller(files, dataSet, startup),
+          speller(files, dataSet),
           window(speller, nullptr, &toolkit),
           Text1(control<QLineEdit>(window, "Text1")),
           Text2(control<QLineEdit>(window, "Text2")),
@@ -174,7 +174,6 @@ void TestFrmSearch::enterListsTheSpellingsOfTheSkeleton()
     QCOMPARE(open.Text2->text(), QStringLiteral("kv"));
     QCOMPARE(items(open.List1), QStringList({pad("kavi"), pad("kAvo")}));
     QCOMPARE(open.Text1->text(), QStringLiteral(" KuvA ")); // the box keeps the word
-    QCOMPARE(open.speller.state().firstOne, std::string("o")); // the last key examined
 
     // Enter again: the same list, not a doubled one.
     QTest::keyClick(open.Text1, Qt::Key_Enter);
@@ -228,7 +227,6 @@ void TestFrmSearch::mainWindowShowsOneSearchWindow()
     searchWord->setText(QStringLiteral("kuTaru^"));
     QTest::keyClick(searchWord, Qt::Key_Return);
     QCOMPARE(items(found), QStringList({pad("kUTaro")}));
-    QCOMPARE(open.window.speller().state().firstOne, std::string("l")); // shared working state
 
     // Hidden and shown again: the same window with its contents.
     search->hide();

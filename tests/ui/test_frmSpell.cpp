@@ -109,8 +109,7 @@ class TestFrmSpell : public QObject {
     Q_OBJECT
 
 private slots:
-    void layoutMatchesTheForm_data();
-    void layoutMatchesTheForm();
+    void layoutKeepsEveryControlInViewAndInReadingOrder();
     void startsBlankWithTheWordBoxFocused();
     void menuCaptionsAndStates();
     void introductionKeepsItsLines();
@@ -124,7 +123,7 @@ private slots:
     void clickReachesTheSystemClipboard();
     void hostileWordsAlwaysGiveAVerdict();
     void megabyteWordGivesAVerdict();
-    void screenshots();
+    void shownCheckIsDrawnInItsFontAndColour();
     // These end the program, which leaves the application's event loops
     // stopped for the rest of the run.
     void quitStopsTheEventLoop();
@@ -134,34 +133,44 @@ private slots:
     void quitEndsWithoutMessage();
 };
 
-void TestFrmSpell::layoutMatchesTheForm_data()
+void TestFrmSpell::layoutKeepsEveryControlInViewAndInReadingOrder()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twipsRect");
-    QTest::newRow("Label2") << "Label2" << QRect(240, 0, 6492, 2772);
-    QTest::newRow("Label1(0)") << "Label1_0" << QRect(240, 3000, 852, 252);
-    QTest::newRow("Text1(0)") << "Text1_0" << QRect(1080, 2880, 2800, 495);
-    QTest::newRow("Label1(2)") << "Label1_2" << QRect(240, 3600, 1212, 252);
-    QTest::newRow("Text2") << "Text2" << QRect(1920, 3600, 1332, 300);
-    QTest::newRow("Label1(3)") << "Label1_3" << QRect(3360, 3600, 1572, 252);
-    QTest::newRow("Label1(4)") << "Label1_4" << QRect(240, 3960, 1692, 252);
-    QTest::newRow("Label1(5)") << "Label1_5" << QRect(3120, 3960, 1212, 252);
-    QTest::newRow("Label1(6)") << "Label1_6" << QRect(5160, 3960, 1572, 252);
-    QTest::newRow("List1") << "List1" << QRect(240, 4320, 2800, 780);
-    QTest::newRow("List2") << "List2" << QRect(3120, 4320, 1932, 825);
-    QTest::newRow("List3") << "List3" << QRect(5160, 4320, 1572, 825);
-    QTest::newRow("Label3") << "Label3" << QRect(240, 5400, 6492, 252);
-}
-
-void TestFrmSpell::layoutMatchesTheForm()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, twipsRect);
     OpenWindow open;
-    const auto* widget = open.window.findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()),
-                                       twips(twipsRect.width()), twips(twipsRect.height())));
+    const QWidget* inner = open.window.centralWidget();
+    const auto at = [&](const char* name) { return control<QWidget>(open.window, name)->geometry(); };
+    for (const char* name : {"Label2", "Label1_0", "Text1_0", "Label4", "Line1", "Label1_2", "Text2",
+                             "Label1_3", "Label1_4", "Label1_5", "Label1_6", "List1", "List2",
+                             "List3", "Label3"})
+        QVERIFY2(inner->rect().contains(at(name)), name);
+
+    // The introduction above the word box, the word box above the results.
+    QVERIFY(at("Label2").bottom() < at("Text1_0").top());
+    QVERIFY(at("Text1_0").bottom() < at("Line1").top());
+    QVERIFY(at("Line1").bottom() < at("Text2").top());
+    QVERIFY(at("Label1_0").right() <= at("Text1_0").left() + 1); // its caption at its left
+    QVERIFY(at("Text1_0").right() < at("Label4").left());        // the preview at its right
+    QVERIFY(at("Label1_2").right() < at("Text2").left());
+    QVERIFY(at("Text2").right() < at("Label1_3").left());
+    // Three lists side by side, one row apart, each under its caption.
+    const struct {
+        const char* caption;
+        const char* list;
+    } columns[] = {{"Label1_4", "List1"}, {"Label1_5", "List2"}, {"Label1_6", "List3"}};
+    for (const auto& column : columns) {
+        QCOMPARE(at(column.caption).left(), at(column.list).left());
+        QVERIFY(at(column.caption).bottom() < at(column.list).top());
+        QCOMPARE(at(column.list).top(), at("List1").top());
+        QVERIFY(at(column.list).bottom() < at("Label3").top());
+    }
+    QVERIFY(at("List1").right() < at("List2").left());
+    QVERIFY(at("List2").right() < at("List3").left());
+
+    // Every caption can be read whole in its font.
+    for (const char* name : {"Label1_0", "Label1_2", "Label1_3", "Label1_4", "Label1_5", "Label1_6",
+                             "Label3"}) {
+        const auto* label = control<QLabel>(open.window, name);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(), name);
+    }
 }
 
 void TestFrmSpell::startsBlankWithTheWordBoxFocused()
@@ -504,7 +513,8 @@ void TestFrmSpell::hostileWordsAlwaysGiveAVerdict()
         } else if (status == QLatin1String(kDefault) || status == QLatin1String(kFine)) {
             QCOMPARE(rows, 1);
             QCOMPARE(open.List2->count() + open.List3->count(), 0);
-            QCOMPARE(open.List1->item(0)->text(), toQString(w.speller().state().currentKey));
+            QCOMPARE(open.List1->item(0)->text(),
+                     toQString(quorle::scheme::lookupKey(quorle::trimBlanks(quorle::fromQString(open.Text1_0->text())))));
         } else {
             QCOMPARE(status, QStringLiteral(" "));
             QCOMPARE(rows + open.List2->count() + open.List3->count(), 0);
@@ -529,28 +539,70 @@ void TestFrmSpell::megabyteWordGivesAVerdict()
     open.check(word);
     QVERIFY(open.status() == QLatin1String(kDefault) || open.status() == QLatin1String(kFine));
     QCOMPARE(open.List1->count(), 1);
-    QCOMPARE(open.window.speller().state().currentKey, quorle::scheme::lookupKey(word));
+    QCOMPARE(open.List1->item(0)->text(), toQString(quorle::scheme::lookupKey(quorle::trimBlanks(quorle::fromQString(open.Text1_0->text())))));
 }
 
-// With QUORLE_SCREENSHOT_DIR set, saves the window on the shipped data set
-// before and after a check, and with a word that is not found.
-void TestFrmSpell::screenshots()
+// The colour that covers most of a picture.
+QRgb commonestColour(const QImage& image)
 {
-    const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        QSKIP("QUORLE_SCREENSHOT_DIR is not set");
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
+// On the shipped data set, as a person sees the window: the Gujarati of every
+// row is drawn in a font that holds each of its characters, and the status
+// box shows its verdict's colour. With QUORLE_SCREENSHOT_DIR set, the window
+// is saved there too.
+void TestFrmSpell::shownCheckIsDrawnInItsFontAndColour()
+{
     OpenWindow open(false, QUORLE_DATA_DIR);
     QVERIFY(QTest::qWaitForWindowExposed(&open.window));
-    QTest::qWait(200);
-    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-before.png")));
-    open.Text1_0->clear();
-    QTest::keyClicks(open.Text1_0, "kavi");
-    QTest::keyClick(open.Text1_0, Qt::Key_Return);
-    QTest::qWait(200);
-    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-after.png")));
-    open.check("kuvi");
-    QTest::qWait(200);
-    QVERIFY(open.window.grab().save(QDir(folder).filePath("main-default.png")));
+    const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
+    const auto save = [&](const char* name) {
+        if (!folder.isEmpty())
+            QVERIFY(open.window.grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
+    };
+    save("main-before.png");
+    const struct {
+        const char* word;
+        Colour colour;
+        const char* picture;
+    } checks[] = {{"kavi", 0x88FF88, "main-after.png"}, {"kuvi", 0x8888FF, "main-default.png"},
+                  {"kamaL", 0x88FFFF, "main-fine.png"}};
+    for (const auto& c : checks) {
+        open.Text1_0->clear();
+        QTest::keyClicks(open.Text1_0, QString::fromLatin1(c.word));
+        QTest::keyClick(open.Text1_0, Qt::Key_Return);
+        QCOMPARE(QColor(commonestColour(open.Text2->grab().toImage())), toQColor(c.colour));
+        save(c.picture);
+    }
+
+    open.check("kavi");
+    QVERIFY(open.List3->count() > 0);
+    for (QListWidget* list : {open.List2, open.List3}) {
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            const QString shown = list->item(row)->data(Qt::AccessibleTextRole).toString();
+            QVERIFY(!shown.isEmpty() || list == open.List2); // the starter set has no forms
+            for (const char32_t c : shown.toUcs4()) {
+                if (c >= 0x0A80 && c <= 0x0AFF)
+                    QVERIFY2(metrics.inFontUcs4(c), qPrintable(QStringLiteral("U+%1 in %2")
+                                                                  .arg(c, 4, 16, QLatin1Char('0'))
+                                                                  .arg(list->font().family())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestFrmSpell)

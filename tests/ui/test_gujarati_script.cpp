@@ -11,7 +11,7 @@
 #include "support/start_up.h"
 #include "support/gujarati_fixture.h"
 #include "support/window_controls.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmSpell.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ using quorle::testing::control;
 using quorle::testing::gujaratiBytes;
 using quorle::ui::frmSpell;
 // X11 headers name a global Display, so the viewer goes by a longer name.
-using Viewer = quorle::ui::Display;
+using Viewer = quorle::ui::PageViewerWindow;
 
 namespace {
 
@@ -246,8 +246,7 @@ void TestGujaratiScript::viewerShowsScriptAndKeepsTheBytes()
     quorle::DiskTextFiles files;
     HeadlessToolkit toolkit;
     const quorle::GlyphMap& map = quorle::testing::shippedGlyphMap();
-    Viewer window(files, quorle::DataSet(data.folder()), nullptr, &toolkit, quorle::kFieldStart,
-                  &map);
+    Viewer window(files, quorle::DataSet(data.folder()), nullptr, &toolkit, &map);
     window.show();
     control<QLineEdit>(window, "Text1")->setText(QStringLiteral("k"));
     control<QPushButton>(window, "Command1")->click();

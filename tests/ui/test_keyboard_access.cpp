@@ -13,7 +13,7 @@
 #include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/Countme.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
@@ -54,8 +54,7 @@ using quorle::ui::Countme;
 using quorle::ui::frmHelp;
 using quorle::ui::frmSearch;
 using quorle::ui::frmSpell;
-// X11 headers name a global Display, so the viewer goes by a longer name.
-using Viewer = quorle::ui::Display;
+using Viewer = quorle::ui::PageViewerWindow;
 
 namespace {
 
@@ -96,7 +95,7 @@ struct EveryWindow {
           help(files, open.dataSet),
           count(files, open.dataSet),
           viewer(files, open.dataSet, nullptr, &open.toolkit),
-          speller(files, open.dataSet, open.startup),
+          speller(files, open.dataSet),
           search(speller, nullptr, &open.toolkit)
     {
     }

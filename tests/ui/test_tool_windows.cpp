@@ -11,7 +11,7 @@
 #include "support/start_up.h"
 #include "support/window_controls.h"
 #include "ui/Countme.h"
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSpell.h"
 
@@ -36,7 +36,7 @@ using quorle::testing::topLevelCount;
 using quorle::ui::ChartBox;
 using quorle::ui::Countme;
 // X11 headers name a global Display, so the viewer goes by a longer name.
-using Viewer = quorle::ui::Display;
+using Viewer = quorle::ui::PageViewerWindow;
 using quorle::ui::frmHelp;
 using quorle::ui::frmSpell;
 
@@ -134,7 +134,6 @@ private slots:
         window.show();
         QCOMPARE(c.Text1->text(), QStringLiteral("T"));
         QCOMPARE(window.Text2Box().text(), std::string(kListing));
-        QCOMPARE(window.decode("mfnMFN"), std::string(" 13  6 14113106114"));
     }
 
     void refusedAndMissingEntriesLeaveTheBoxEmpty()

@@ -11,7 +11,8 @@
 namespace quorle {
 
 // Turns the data set's 8-bit Gujarati into UTF-8. Given to a printer, text
-// printed in the Gopika face is decoded and drawn in a Unicode Gujarati font.
+// printed as TextKind::Gujarati8Bit is decoded and drawn in a Unicode
+// Gujarati font.
 using GujaratiDecoder = std::function<std::string(std::string_view bytes)>;
 
 // True when the system has a printer to print on.

@@ -42,8 +42,8 @@ QPainter& QtPrinter::painter()
 
 void QtPrinter::setFont(const std::string& face, double points)
 {
-    decoding_ = decoder_ && face == "Gopika";
-    font_ = fontByFace(decoding_ ? kUnicodeGujaratiFace : std::string_view(face), points);
+    font_ = fontByFace(face, points);
+    gujaratiFont_ = decoder_ ? fontByFace(kUnicodeGujaratiFace, points) : font_;
     painter().setFont(font_);
 }
 
@@ -53,11 +53,13 @@ void QtPrinter::setPosition(double xTwips, double yTwips)
                         yTwips / 1440.0 * device_.logicalDpiY());
 }
 
-void QtPrinter::print(const std::string& text)
+void QtPrinter::print(const std::string& text, TextKind kind)
 {
+    const bool decoding = decoder_ && kind == TextKind::Gujarati8Bit;
     QPainter& p = painter();
+    p.setFont(decoding ? gujaratiFont_ : font_);
     const QFontMetricsF metrics(p.font(), &device_);
-    const QString shown = decoding_ ? QString::fromStdString(decoder_(text)) : toQString(text);
+    const QString shown = decoding ? QString::fromStdString(decoder_(text)) : toQString(text);
     p.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), shown);
     // The next text goes below this one at the left edge, as on a printer.
     position_ = QPointF(0, position_.y() + metrics.height());
@@ -115,7 +117,7 @@ public:
 
     void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
     void setPosition(double x, double y) override { printer_.setPosition(x, y); }
-    void print(const std::string& text) override { printer_.print(text); }
+    void print(const std::string& text, TextKind kind) override { printer_.print(text, kind); }
     void newPage() override { printer_.newPage(); }
     void endDoc() override { printer_.endDoc(); }
 
@@ -206,7 +208,7 @@ public:
 
     void setFont(const std::string& face, double points) override { printer_.setFont(face, points); }
     void setPosition(double x, double y) override { printer_.setPosition(x, y); }
-    void print(const std::string& text) override { printer_.print(text); }
+    void print(const std::string& text, TextKind kind) override { printer_.print(text, kind); }
     void newPage() override
     {
         output_.raiseFailure(); // no more pages after a failed write

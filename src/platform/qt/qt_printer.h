@@ -21,8 +21,8 @@ class QtPrinter final : public Printer {
 public:
     // `device` must outlive the printer. Painting starts with the first
     // operation; a device that cannot be painted on is a RunTimeError.
-    // With a decoder, text in the Gopika face is decoded and drawn in the
-    // Unicode Gujarati face at the same size.
+    // With a decoder, 8-bit Gujarati text is decoded and drawn in the
+    // Unicode Gujarati face at the size of the current font.
     explicit QtPrinter(QPagedPaintDevice& device, std::string deviceName = {},
                        GujaratiDecoder decoder = {});
     ~QtPrinter() override;
@@ -31,7 +31,7 @@ public:
 
     void setFont(const std::string& face, double points) override;
     void setPosition(double xTwips, double yTwips) override;
-    void print(const std::string& text) override;
+    void print(const std::string& text, TextKind kind) override;
     void newPage() override;
     void endDoc() override;
 
@@ -41,9 +41,9 @@ private:
     QPagedPaintDevice& device_;
     std::string deviceName_;
     GujaratiDecoder decoder_;
-    bool decoding_ = false; // the current face is the 8-bit Gujarati one
     QPainter painter_;
     QFont font_;
+    QFont gujaratiFont_; // for decoded 8-bit Gujarati
     QPointF position_;
     bool ended_ = false;
 };

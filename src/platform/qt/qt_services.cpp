@@ -1,15 +1,12 @@
 #include "platform/qt/qt_services.h"
 
 #include "platform/qt/qt_text.h"
-#include "platform/run_time_error.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 
 #include <iostream>
 
@@ -60,72 +57,6 @@ void QtClipboard::clear()
 void QtClipboard::setText(const std::string& text)
 {
     QApplication::clipboard()->setText(toQString(text));
-}
-
-void QtListBox::clear()
-{
-    widget_->clear();
-}
-
-void QtListBox::addItem(const std::string& text)
-{
-    widget_->addItem(toQString(text));
-}
-
-std::string QtListBox::item(int index) const
-{
-    const QListWidgetItem* entry = widget_->item(index);
-    if (!entry)
-        throw RunTimeError("Invalid list index " + std::to_string(index), "");
-    return fromQString(entry->text());
-}
-
-void QtListBox::setItem(int index, const std::string& text)
-{
-    QListWidgetItem* entry = widget_->item(index);
-    if (!entry)
-        throw RunTimeError("Invalid list index " + std::to_string(index), "");
-    entry->setText(toQString(text));
-}
-
-int QtListBox::count() const
-{
-    return widget_->count();
-}
-
-int QtListBox::listIndex() const
-{
-    return widget_->currentRow();
-}
-
-std::string QtLineTextBox::text() const
-{
-    return fromQString(widget_->text());
-}
-
-void QtLineTextBox::setText(const std::string& text)
-{
-    widget_->setText(toQString(text));
-}
-
-void QtLineTextBox::setBackColour(Colour colour)
-{
-    quorle::setBackColour(*widget_, colour);
-}
-
-std::string QtPlainTextBox::text() const
-{
-    return fromQString(widget_->toPlainText());
-}
-
-void QtPlainTextBox::setText(const std::string& text)
-{
-    widget_->setPlainText(toQString(text));
-}
-
-void QtPlainTextBox::setBackColour(Colour colour)
-{
-    quorle::setBackColour(*widget_, colour);
 }
 
 } // namespace quorle

@@ -1,14 +1,11 @@
 #pragma once
-// Qt implementations of the platform services and control adapters.
+// Qt implementations of the platform services.
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/toolkit.h"
 
 #include <QColor>
 
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
 class QWidget;
 
 namespace quorle {
@@ -44,42 +41,6 @@ class QtClipboard final : public Clipboard {
 public:
     void clear() override;
     void setText(const std::string& text) override;
-};
-
-class QtListBox final : public ListBox {
-public:
-    explicit QtListBox(QListWidget* widget) : widget_(widget) {}
-    void clear() override;
-    void addItem(const std::string& text) override;
-    std::string item(int index) const override;
-    void setItem(int index, const std::string& text) override;
-    int count() const override;
-    int listIndex() const override;
-
-private:
-    QListWidget* widget_;
-};
-
-class QtLineTextBox final : public TextBox {
-public:
-    explicit QtLineTextBox(QLineEdit* widget) : widget_(widget) {}
-    std::string text() const override;
-    void setText(const std::string& text) override;
-    void setBackColour(Colour colour) override;
-
-private:
-    QLineEdit* widget_;
-};
-
-class QtPlainTextBox final : public TextBox {
-public:
-    explicit QtPlainTextBox(QPlainTextEdit* widget) : widget_(widget) {}
-    std::string text() const override;
-    void setText(const std::string& text) override;
-    void setBackColour(Colour colour) override;
-
-private:
-    QPlainTextEdit* widget_;
 };
 
 } // namespace quorle

@@ -1,4 +1,4 @@
-#include "ui/Display.h"
+#include "ui/PageViewerWindow.h"
 
 #include "platform/output_file.h"
 #include "platform/printer.h"
@@ -73,10 +73,10 @@ private:
 
 } // namespace
 
-Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Toolkit* toolkit,
-                 FieldStartTable fieldStart, const GlyphMap* glyphMap)
-    : QWidget(parent, Qt::Window), gujarati_(glyphMap), glyphMap_(glyphMap),
-      dataFolder_(dataSet.folder())
+PageViewerWindow::PageViewerWindow(TextFiles& files, const DataSet& dataSet, QWidget* parent,
+                                   Toolkit* toolkit, const GlyphMap* glyphMap)
+    : QWidget(parent, Qt::Window), files_(files), dataSet_(dataSet), gujarati_(glyphMap),
+      glyphMap_(glyphMap)
 {
     setObjectName(QStringLiteral("Display"));
     setWindowTitle(toQString(std::string(kViewerCaption)));
@@ -111,15 +111,13 @@ Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Tool
         ownToolkit_ = std::make_unique<QtToolkit>(this);
         toolkit = ownToolkit_.get();
     }
-    Text1Box_ = std::make_unique<QtLineTextBox>(Text1);
+    toolkit_ = toolkit;
     Text2Box_ = std::make_unique<ListingTextBox>(Text2, glyphMap_);
     Text2Box_->setText(" \r\n");
-    viewer_ = std::make_unique<PageViewer>(files, dataSet, *toolkit, *Text1Box_,
-                                           *Text2Box_, fieldStart);
 
-    connect(Command1, &QPushButton::clicked, this, &Display::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Display::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Display::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &PageViewerWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PageViewerWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &PageViewerWindow::Command3_Click);
 
     // What a screen reader says for each control.
     Label1->setAccessibleName(QStringLiteral("First character"));
@@ -136,37 +134,56 @@ Display::Display(TextFiles& files, const DataSet& dataSet, QWidget* parent, Tool
     Text2->setAccessibleDescription(QStringLiteral("The Gujarati forms of the page file"));
 }
 
-Display::~Display() = default;
+PageViewerWindow::~PageViewerWindow() = default;
 
-void Display::Command1_Click()
+void PageViewerWindow::showChoice(const ViewerChoice& choice)
+{
+    if (choice.outcome == ViewerOutcome::Refused)
+        toolkit_->messageBox(std::string(kRefusalText), std::string(kRefusalTitle));
+    else if (choice.outcome == ViewerOutcome::Missing)
+        toolkit_->messageBox(choice.fileName, std::string(kMissingTitle));
+    // A refused entry leaves the caption as it was.
+    if (choice.outcome != ViewerOutcome::Refused) {
+        pageFileName_ = choice.fileName;
+        setWindowTitle(toQString(choice.caption()));
+    }
+}
+
+void PageViewerWindow::Command1_Click()
 {
     guarded([this] {
-        viewer_->show();
-        setWindowTitle(toQString(viewer_->caption()));
+        Text2Box_->setText("");
+        const ViewerListing listing = listPageForms(files_, dataSet_, fromQString(Text1->text()));
+        if (listing.choice.outcome == ViewerOutcome::Done)
+            Text2Box_->setText(listing.text);
+        showChoice(listing.choice);
     });
 }
 
-void Display::Command2_Click()
+void PageViewerWindow::Command2_Click()
 {
     hide();
 }
 
-void Display::Command3_Click()
+void PageViewerWindow::Command3_Click()
 {
     guarded([this] {
+        Text2Box_->setText("");
         std::unique_ptr<Printer> printer;
-        viewer_->print([this, &printer]() -> Printer* {
-            setWindowTitle(toQString(viewer_->caption()));
-            if (printerSource)
-                return printerSource();
-            printer = choosePrinter();
-            return printer.get();
-        });
-        setWindowTitle(toQString(viewer_->caption()));
+        const ViewerChoice choice = printPage(
+            files_, dataSet_, fromQString(Text1->text()),
+            [this, &printer](const ViewerChoice& chosen) -> Printer* {
+                showChoice(chosen);
+                if (printerSource)
+                    return printerSource();
+                printer = choosePrinter();
+                return printer.get();
+            });
+        showChoice(choice);
     });
 }
 
-std::unique_ptr<Printer> Display::choosePrinter()
+std::unique_ptr<Printer> PageViewerWindow::choosePrinter()
 {
     GujaratiDecoder decoder;
     if (glyphMap_)
@@ -174,8 +191,7 @@ std::unique_ptr<Printer> Display::choosePrinter()
     if (systemPrinterAvailable())
         return makeSystemPrinter(decoder);
     // Without a printer the listing can still be kept as a PDF file.
-    QString name = toQString(viewer_->caption());
-    name = name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
+    QString name = toQString(pageFileName_);
     name.replace(QStringLiteral(".txt"), QStringLiteral(".pdf"));
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("No printer: save the printout as PDF"),
@@ -183,7 +199,7 @@ std::unique_ptr<Printer> Display::choosePrinter()
     if (path.isEmpty())
         return nullptr;
     const std::string target = path.toLocal8Bit().toStdString();
-    refuseTargetInFolder(target, dataFolder_);
+    refuseTargetInFolder(target, dataSet_.folder());
     return makePdfPrinter(target, decoder);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The viewer: the Gujarati form of every record of one page file in a text
-// box, and the same with the part-of-speech codes as a printed listing.
+// The viewer window (objectName and caption "Display"): the Gujarati form of
+// every record of one page file in a text box, and the same with the
+// part-of-speech codes as a printed listing.
 #include "engine/page_tools.h"
 #include "platform/qt/qt_services.h"
 #include "ui/gujarati_display.h"
@@ -24,7 +25,7 @@ class Toolkit;
 
 namespace quorle::ui {
 
-class Display : public QWidget {
+class PageViewerWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -32,10 +33,9 @@ public:
     // window; without a toolkit, messages open over this window. A parent
     // keeps it as its own window. With the data set's byte table the listing
     // is shown and printed in Unicode Gujarati.
-    Display(TextFiles& files, const DataSet& dataSet, QWidget* parent = nullptr,
-            Toolkit* toolkit = nullptr, FieldStartTable fieldStart = kFieldStart,
-            const GlyphMap* glyphMap = nullptr);
-    ~Display() override;
+    PageViewerWindow(TextFiles& files, const DataSet& dataSet, QWidget* parent = nullptr,
+                     Toolkit* toolkit = nullptr, const GlyphMap* glyphMap = nullptr);
+    ~PageViewerWindow() override;
 
     // Text2 as the engine set it, CR LF kept (the widget shows LF).
     TextBox& Text2Box() { return *Text2Box_; }
@@ -44,9 +44,6 @@ public:
     // chosen in a dialog when the system has no printer. A null answer
     // cancels the print run.
     std::function<Printer*()> printerSource;
-
-    // The renderings of a part-of-speech code as numbers.
-    std::string decode(const std::string& c) const { return quorle::decode(c); }
 
 private slots:
     // Show: the Gujarati forms of the chosen page file into Text2.
@@ -58,6 +55,9 @@ private slots:
 
 private:
     std::unique_ptr<Printer> choosePrinter();
+    // Shows what the viewer found: its refusal in a message box, and the
+    // page file chosen in the caption.
+    void showChoice(const ViewerChoice& choice);
 
     QLabel* Label1 = nullptr;         // "First character"
     QLineEdit* Text1 = nullptr;       // the page letter
@@ -66,13 +66,14 @@ private:
     QPushButton* Command2 = nullptr;  // "Quit"
     QPlainTextEdit* Text2 = nullptr;  // the listing
 
+    TextFiles& files_;
+    DataSet dataSet_;
     GujaratiDisplay gujarati_;
     const GlyphMap* glyphMap_;
-    std::string dataFolder_; // where no printout may be saved
     std::unique_ptr<QtToolkit> ownToolkit_;
-    std::unique_ptr<QtLineTextBox> Text1Box_;
+    Toolkit* toolkit_ = nullptr;
     std::unique_ptr<TextBox> Text2Box_;
-    std::unique_ptr<PageViewer> viewer_;
+    std::string pageFileName_; // the page file last chosen, for a PDF's name
 };
 
 } // namespace quorle::ui
