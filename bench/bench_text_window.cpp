@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     QElapsedTimer loading;
     loading.start();
     const std::shared_ptr<const quorle::Lexicon> dictionary =
-        quorle::ui::sharedDictionary(files, quorle::DataSet(argv[1]));
+        quorle::Lexicon::loadShared(files, quorle::DataSet(argv[1]));
     const double loadMs = static_cast<double>(loading.nsecsElapsed()) / 1e6;
     std::printf("Dictionary: %zu spellings, %zu endings, read in %.1f ms\n", dictionary->size(),
                 dictionary->endingCount(), loadMs);

@@ -350,15 +350,10 @@ namespace {
 std::shared_ptr<const Lexicon> loadDictionary(TextFiles& files, const DataSet& dataSet, QString& failure)
 {
     try {
-        return sharedDictionary(files, dataSet);
+        return Lexicon::loadShared(files, dataSet);
     } catch (const RunTimeError& error) {
         reportRunTimeError(error);
         failure = QString::fromStdString(error.what());
-    } catch (const std::invalid_argument& error) {
-        // The endings table is the one table the dictionary parses.
-        const RunTimeError damaged(error.what(), dataSet.path(kEndingsFileName));
-        reportRunTimeError(damaged);
-        failure = QString::fromStdString(damaged.what());
     }
     return nullptr;
 }
@@ -376,9 +371,10 @@ frmText::frmText(TextFiles& files, const DataSet& dataSet, std::string personalL
         showProgress();
         return;
     }
-    if (dictionary_->endingCount() == 0)
-        notice_ = QStringLiteral("%1 is missing or empty: words with endings are underlined")
-                      .arg(QString::fromUtf8(kEndingsFileName.data(), static_cast<qsizetype>(kEndingsFileName.size())));
+    QStringList notices;
+    for (const std::string& notice : dictionary_->notices())
+        notices << QString::fromStdString(notice);
+    notice_ = notices.join(QStringLiteral(" · "));
     startChecking();
 }
 
@@ -421,10 +417,10 @@ void frmText::startChecking()
 
 CheckRules frmText::checkRules() const
 {
-    CheckRules rules{dictionary_, nullptr};
-    if (!acceptedWords_.empty())
-        rules.accepted = std::make_shared<const Lexicon>(Lexicon::fromSpellings(acceptedWords_, dictionary_->endings()));
-    return rules;
+    auto session = std::make_shared<Lexicon>(dictionary_);
+    for (const std::string& word : acceptedWords_)
+        session->add(word);
+    return {std::move(session)};
 }
 
 void frmText::createControls()

@@ -34,7 +34,7 @@ class frmText : public QWidget {
 
 public:
     // Checks against the dictionary of `dataSet`, read once per process and
-    // shared (sharedDictionary), and the words of the personal word list at
+    // shared (Lexicon::loadShared), and the words of the personal word list at
     // `personalListPath` (PersonalWordList; none when the path is empty);
     // "Add to personal list" adds to it. A list that cannot be read (or lies
     // in the data set's folder) is said in a message box, and added words

@@ -1,12 +1,9 @@
 #include "ui/text_checker.h"
 
-#include "startup/data_set.h"
-
 #include <QMetaObject>
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <utility>
 
 namespace quorle::ui {
@@ -59,35 +56,6 @@ std::vector<MisspelledWord> misspelledWords(const QString& line, const CheckRule
 }
 
 } // namespace
-
-std::shared_ptr<const Lexicon> sharedDictionary(TextFiles& files, const DataSet& dataSet)
-{
-    static std::mutex mutex;
-    static std::map<std::string, std::weak_ptr<const Lexicon>> loaded; // by data folder
-    const std::lock_guard lock(mutex);
-    std::weak_ptr<const Lexicon>& slot = loaded[dataSet.folder()];
-    std::shared_ptr<const Lexicon> dictionary = slot.lock();
-    if (!dictionary) {
-        dictionary = std::make_shared<const Lexicon>(Lexicon::load(files, dataSet));
-        slot = dictionary;
-    }
-    return dictionary;
-}
-
-WordCheck CheckRules::check(const TextWord& word, Suggestions suggestions) const
-{
-    WordCheck result = checkTextWord(*dictionary, word, true, suggestions);
-    if (result.outcome != WordCheck::Outcome::Misspelled || !accepted || accepted->size() == 0)
-        return result;
-    WordCheck user = checkTextWord(*accepted, word, true, suggestions);
-    if (user.outcome == WordCheck::Outcome::Correct)
-        return user;
-    for (std::string& suggestion : user.suggestions)
-        if (result.suggestions.size() < 10 &&
-            std::find(result.suggestions.begin(), result.suggestions.end(), suggestion) == result.suggestions.end())
-            result.suggestions.push_back(std::move(suggestion));
-    return result;
-}
 
 std::vector<LineWord> lineWords(const QString& line)
 {

@@ -1,9 +1,7 @@
 #pragma once
 // The text window's checker: lines of text go to a worker thread, which finds
 // their words and checks them against the dictionary, and come back by the
-// signal linesChecked with their misspelled words. The dictionary is shared
-// and never changes; the words the user accepted (the personal list and
-// "Add") are a small lexicon of their own beside it.
+// signal linesChecked with their misspelled words.
 #include "engine/lexicon.h"
 #include "engine/text_words.h"
 
@@ -20,25 +18,18 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quorle {
-class DataSet;
-class TextFiles;
-} // namespace quorle
-
 namespace quorle::ui {
 
-// The dictionary of `dataSet`, read once per process: every window that
-// checks text over the same data set shares it.
-std::shared_ptr<const Lexicon> sharedDictionary(TextFiles& files, const DataSet& dataSet);
-
-// What a word is checked against.
+// What a word is checked against: a session over the shared dictionary
+// (Lexicon(shared)) holding the words the user accepted. Never changed once
+// made: a new word makes a new session.
 struct CheckRules {
-    std::shared_ptr<const Lexicon> dictionary; // never null
-    std::shared_ptr<const Lexicon> accepted;   // the user's words, with the dictionary's endings; may be null
+    std::shared_ptr<const Lexicon> lexicon; // never null
 
-    // A word is correct when the dictionary or the user's words take it;
-    // suggestions come from the dictionary first, then from the user's words.
-    WordCheck check(const TextWord& word, Suggestions suggestions) const;
+    WordCheck check(const TextWord& word, Suggestions suggestions) const
+    {
+        return checkTextWord(*lexicon, word, true, suggestions);
+    }
 };
 
 // A misspelled word of a line: its place in UTF-16 units of the line and its

@@ -290,7 +290,7 @@ void TestTextWindow::endingsTableProblemsAreSaid_data()
     QTest::newRow("nothing after the colon") << QByteArray("# endings\nkavi:\n") << "line 2"
                                              << "The text is not checked";
     QTest::newRow("binary") << QByteArray("\x01\xff:\x02\n", 6) << "line 1" << "The text is not checked";
-    QTest::newRow("missing") << QByteArray("-") << QString() << "endings.txt is missing or empty";
+    QTest::newRow("missing") << QByteArray("-") << QString() << "endings.txt is missing";
     QTest::newRow("sound") << QByteArray("i: I\n") << QString() << "No misspelled words";
 }
 
@@ -310,7 +310,7 @@ void TestTextWindow::endingsTableProblemsAreSaid()
         QCOMPARE(boxes.texts, QStringList{});
     } else {
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(error) && boxes.texts[0].contains("endings.txt"),
+        QVERIFY2(boxes.texts[0].contains(error, Qt::CaseInsensitive) && boxes.texts[0].contains("endings.txt"),
                  qPrintable(boxes.texts[0]));
     }
     auto* Text1 = control<QPlainTextEdit>(window, "Text1");
