@@ -192,11 +192,15 @@ private:
         return moved;
     }
 
+    // `text` is not among the answers.
     void waitFor(const QString& text)
     {
-        if (text.isEmpty() || checked_.contains(text) || waiting_.contains(text))
+        if (text.isEmpty())
             return;
+        const qsizetype before = waiting_.size();
         waiting_.insert(text);
+        if (waiting_.size() == before)
+            return; // asked for already
         outgoing_.append(text);
         // Restarting a running timer costs more than a line's work in a paste.
         if (!sender_.isActive())
