@@ -158,6 +158,10 @@ std::filesystem::path resolved(const std::string& path)
 
 bool liesInFolder(const std::string& target, const std::string& folder)
 {
+    // An empty name names no folder; resolved, it would have no parts and so
+    // hold every path.
+    if (folder.empty())
+        return false;
     const auto resolvedTarget = resolved(target);
     const auto resolvedFolder = resolved(folder);
     auto targetPart = resolvedTarget.begin();

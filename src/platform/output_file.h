@@ -47,7 +47,8 @@ private:
 void removeTemporaryFilesOf(const std::string& targetPath);
 
 // True when `target` is `folder` or lies inside it, after resolving links and
-// "..": also for a target that does not exist yet.
+// "..": also for a target that does not exist yet. Nothing lies in an empty
+// folder name (no folder to keep out of).
 bool liesInFolder(const std::string& target, const std::string& folder);
 
 // Throws RunTimeError naming the target when it lies in `folder`, so that no

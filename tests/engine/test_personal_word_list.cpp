@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace quorle {
 namespace {
@@ -167,9 +168,30 @@ TEST_F(PersonalList, RefusesSpecialFilesAtOnceAndTheDataFolder)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string zeroLink = (home / "zero").string();
     fs::create_symlink("/dev/zero", zeroLink);
-    for (const std::string& path : {fifo, zeroLink, home.string(), data.path("personal-words"), std::string()}) {
+    struct Case {
+        std::string path;
+        std::string dataFolder;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
         // A FIFO without a writer or /dev/zero would never end a read.
-        EXPECT_THROW(PersonalWordList(path, data.folder()), RunTimeError) << path;
+        {fifo, data.folder(), true},
+        {zeroLink, data.folder(), true},
+        {home.string(), data.folder(), true},
+        {data.path("personal-words"), data.folder(), true},
+        {std::string(), data.folder(), true},
+        // No data folder: nothing to keep out of, so an ordinary list opens and saves.
+        {list, std::string(), false},
+    };
+    for (const Case& c : cases) {
+        if (c.refused) {
+            EXPECT_THROW(PersonalWordList(c.path, c.dataFolder), RunTimeError) << c.path;
+            continue;
+        }
+        PersonalWordList words(c.path, c.dataFolder);
+        ASSERT_TRUE(words.add("kavI"));
+        EXPECT_NO_THROW(words.save()) << c.path;
+        EXPECT_EQ(contentOf(c.path), "kavI\n");
     }
     EXPECT_FALSE(fs::exists(data.path("personal-words")));
 }
