@@ -2,7 +2,8 @@
 // words only, also when the text changes while it is being checked; typing
 // while a long text is checked; a suggestion put in a word's place, drawn in
 // the text's font; Ignore and Add to personal list, Copy as Unicode; a
-// damaged or missing endings table; and the main window's menu item that
+// damaged or missing endings table; a word added beside a running `-a` pipe
+// that saves the same personal list; and the main window's menu item that
 // opens it.
 #include "engine/lexicon.h"
 #include "platform/text_files.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -147,6 +149,8 @@ private slots:
     void endingsTableProblemsAreSaid_data();
     void endingsTableProblemsAreSaid();
     void ignoreAndAddRemoveTheUnderline();
+    void addBesideAPipeKeepsBothWords_data();
+    void addBesideAPipeKeepsBothWords();
     void copyAsUnicodeWritesRomanWordsInScript();
     void menuItemOpensOneWindow();
     void screenshot();
@@ -365,6 +369,56 @@ void TestTextWindow::ignoreAndAddRemoveTheUnderline()
         unreadable.settle();
         QCOMPARE(unreadable.underlined(), QStringList{"zxqv"});
     }
+}
+
+// The real `quorle -a -p LIST` and the window hold the same list open, each
+// having read it empty; whichever saves last must keep the other's word.
+void TestTextWindow::addBesideAPipeKeepsBothWords_data()
+{
+    QTest::addColumn<bool>("pipeSavesLast");
+    QTest::newRow("the pipe saves last") << true;
+    QTest::newRow("the window saves last") << false;
+}
+
+void TestTextWindow::addBesideAPipeKeepsBothWords()
+{
+    QFETCH(bool, pipeSavesLast);
+    QTemporaryDir home;
+    const QString list = home.filePath(QStringLiteral("personal-words"));
+    QProcess pipe;
+    pipe.start(QStringLiteral(QUORLE_EXECUTABLE),
+               {"--data-dir", QStringLiteral(QUORLE_DATA_DIR), "-a", "-p", list});
+    // The banner comes once the list has been read.
+    QVERIFY(pipe.waitForStarted());
+    QVERIFY(pipe.waitForReadyRead(30000));
+    QVERIFY(pipe.readLine().startsWith("@(#)"));
+
+    quorle::testing::MessageBoxWatch boxes;
+    TextWindow open(QStringLiteral("kavi zxqv"), list);
+    QCOMPARE(open.underlined(), QStringList{"zxqv"});
+    const auto addInWindow = [&] {
+        open.menuActions(5, "mnuAdd").value(0)->trigger(); // saves at once
+        open.settle();
+        QCOMPARE(open.underlined(), QStringList{});
+    };
+    pipe.write("*pipaL\n");
+    if (pipeSavesLast)
+        addInWindow();
+    pipe.write("#\n");
+    pipe.closeWriteChannel();
+    QVERIFY(pipe.waitForFinished(30000));
+    QCOMPARE(pipe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pipe.exitCode(), 0);
+    QCOMPARE(pipe.readAllStandardError(), QByteArray());
+    if (!pipeSavesLast)
+        addInWindow();
+    QCOMPARE(boxes.texts, QStringList{});
+
+    QFile saved(list);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QStringList words = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
+    words.sort();
+    QCOMPARE(words, QStringList({"pipaL", "zxqv"}));
 }
 
 void TestTextWindow::copyAsUnicodeWritesRomanWordsInScript()
