@@ -2,7 +2,7 @@
 // bare scan of the same file that only compares columns 1 to 20 with the key.
 // Both open the file for each check and read it with read() in 64 KiB blocks
 // into a buffer kept between checks, so the ratio shows what the check adds.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "platform/text_files.h"
 #include "startup/startup.h"
 

@@ -2,7 +2,7 @@
 // beside an in-process count of the same files that reads each one in 64 KiB
 // blocks and counts line feeds with memchr: the least any line count of
 // these files has to do.
-#include "engine/page_tools.h"
+#include "page_tools/page_tools.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 

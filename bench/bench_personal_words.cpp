@@ -1,8 +1,8 @@
 // Loading a personal word list of 100,000 words (goal: under 100 ms, with the
 // words added to the text checker's lexicon), beside a bare read of the same
 // file into a vector of lines with std::getline.
-#include "engine/lexicon.h"
-#include "engine/personal_word_list.h"
+#include "core/lexicon.h"
+#include "core/personal_word_list.h"
 
 #include "bench_main.h"
 

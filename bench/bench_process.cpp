@@ -9,7 +9,7 @@
 // Every process is started with posix_spawn, its output sent to /dev/null,
 // and waited for. The words are spellings from the data set's pages, a third
 // of them altered so that some are found and some are not.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/data_set.h"

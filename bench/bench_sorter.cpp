@@ -5,8 +5,8 @@
 // and against a straightforward exchange sort that walks both texts through
 // the letter order at every comparison (the same order as the program's). Then the
 // sort of a 20,000-record page in the main window, repainting at every pass.
-#include "engine/letter_order.h"
-#include "engine/sorter.h"
+#include "core/letter_order.h"
+#include "page_tools/sorter.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "ui/frmSpell.h"

@@ -18,7 +18,7 @@
 // in order, again from the start if need be, until WORDS words (default
 // 100,000). bench/bench_text_window.sh takes the text from the Gujarati
 // translations of Debian packages.
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 #include "ui/frmText.h"

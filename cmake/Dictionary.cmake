@@ -11,7 +11,7 @@ add_library(quorle_builder STATIC
   src/builder/temporary_folder.cpp
   src/builder/word_lists.cpp)
 find_package(Threads REQUIRED)
-target_link_libraries(quorle_builder PUBLIC quorle_engine Threads::Threads)
+target_link_libraries(quorle_builder PUBLIC quorle_core Threads::Threads)
 
 add_executable(quorle-build-dictionary src/app/build_dictionary_main.cpp)
 target_link_libraries(quorle-build-dictionary PRIVATE quorle_builder)

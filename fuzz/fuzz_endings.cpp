@@ -1,7 +1,7 @@
 // endings.txt read from fuzzed text: it parses or is refused with the line
 // that is wrong, never anything else; what parses is roman letters only, and
 // a lexicon with those rules checks the words they make of listed stems.
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 #include "fuzz_file.h"
 
 #include <stdexcept>

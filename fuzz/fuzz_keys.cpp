@@ -1,5 +1,5 @@
 // The lookup key and the test for letters of uncertain spelling, on any word.
-#include "engine/roman_scheme.h"
+#include "core/roman_scheme.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
 // Part-of-speech labels and the viewer's renderings of any code.
-#include "engine/lookup.h"
-#include "engine/page_tools.h"
+#include "core/lookup.h"
+#include "page_tools/page_tools.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,7 @@
 // The sorter's letter order over two fuzzed texts (split at the first LF):
 // the walk unit by unit, its precomputed ranks, and the first unit. The two
 // ways of comparing must agree and the order must be antisymmetric.
-#include "engine/letter_order.h"
+#include "core/letter_order.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

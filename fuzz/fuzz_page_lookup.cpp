@@ -1,7 +1,7 @@
 // The whole check of a word against a fuzzed page file: the input's first
 // line is the word, the rest is the page file of the word's key.
-#include "engine/roman_scheme.h"
-#include "engine/speller.h"
+#include "core/roman_scheme.h"
+#include "core/speller.h"
 #include "fuzz_file.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"

@@ -1,7 +1,7 @@
 // A personal word list read from a fuzzed file, a word added and the list
 // saved: every word kept is trimmed, listed once and acceptable, and what a
 // save writes reads back as the same list.
-#include "engine/personal_word_list.h"
+#include "core/personal_word_list.h"
 #include "fuzz_file.h"
 #include "platform/run_time_error.h"
 

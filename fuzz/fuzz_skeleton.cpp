@@ -1,5 +1,5 @@
 // Consonant skeletons and small letters of any word.
-#include "engine/roman_scheme.h"
+#include "core/roman_scheme.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,9 +1,9 @@
 // Running text as an editor sends it: the words found must lie inside the
 // text, in order and apart; every check returns, and what it suggests for a
 // misspelled word the checker itself accepts.
-#include "engine/lexicon.h"
-#include "engine/text_words.h"
-#include "engine/transliteration.h"
+#include "core/lexicon.h"
+#include "core/text_words.h"
+#include "core/transliteration.h"
 #include "fuzz_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The transliteration both ways over outside text: whatever either direction
 // accepts must come back unchanged through the other, and the roman
 // spelling is plain ASCII.
-#include "engine/transliteration.h"
+#include "core/transliteration.h"
 #include "fuzz_file.h"
 
 #include <algorithm>

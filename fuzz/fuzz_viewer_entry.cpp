@@ -1,5 +1,5 @@
 // The viewer's test of what was typed, and the file name of an accepted entry.
-#include "engine/page_tools.h"
+#include "page_tools/page_tools.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a project header of a layer above its own.
-# Layers, lowest first: platform, startup, engine, then the front-ends (ui,
-# cli, builder), which may not include one another, and app on top. Only the
+# Layers, lowest first: platform, startup, core, page_tools, then the
+# front-ends (ui, cli, builder), which may not include one another, and app
+# on top; the builder needs only the core. Only the
 # windows may use the Qt services in platform/qt.
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
@@ -12,10 +13,11 @@ allowed_for() {
     platform) echo "platform" ;;
     platform/qt) echo "platform platform/qt" ;;
     startup) echo "platform startup" ;;
-    engine) echo "platform startup engine" ;;
-    cli) echo "platform startup engine cli" ;;
-    builder) echo "platform startup engine builder" ;;
-    ui) echo "platform platform/qt startup engine ui" ;;
+    core) echo "platform startup core" ;;
+    page_tools) echo "platform startup core page_tools" ;;
+    cli) echo "platform startup core page_tools cli" ;;
+    builder) echo "platform startup core builder" ;;
+    ui) echo "platform platform/qt startup core page_tools ui" ;;
     app) echo "*" ;;
     *) echo "" ;;
   esac

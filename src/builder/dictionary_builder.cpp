@@ -2,9 +2,9 @@
 
 #include "builder/parallel.h"
 
-#include "engine/letter_order.h"
-#include "engine/roman_scheme.h"
-#include "engine/transliteration.h"
+#include "core/letter_order.h"
+#include "core/roman_scheme.h"
+#include "core/transliteration.h"
 #include "startup/page_record.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // spelling, each page in Gujarati letter order.
 #include "builder/word_lists.h"
 
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 #include "startup/glyph_map.h"
 #include "startup/data_set.h"
 #include "startup/page_record.h"

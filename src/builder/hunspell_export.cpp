@@ -1,6 +1,6 @@
 #include "builder/hunspell_export.h"
 
-#include "engine/transliteration.h"
+#include "core/transliteration.h"
 #include "platform/output_file.h"
 
 #include <unicode/uchar.h>

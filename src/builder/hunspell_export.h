@@ -4,7 +4,7 @@
 // in Gujarati script, gu_IN.aff makes hunspell read Gujarati words whole
 // (WORDCHARS), suggest along the same uncertain letters as the lookup key
 // (REP and MAP) and accept the endings as suffix rules.
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "builder/locale_names.h"
 
-#include "engine/text_words.h"
+#include "core/text_words.h"
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>

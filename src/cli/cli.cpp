@@ -1,8 +1,8 @@
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
 
-#include "engine/roman_scheme.h"
-#include "engine/transliteration.h"
+#include "core/roman_scheme.h"
+#include "core/transliteration.h"
 #include "platform/cp1252.h"
 #include "platform/run_time_error.h"
 #include "startup/startup.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The command-line front: the same start-up and engine as the windows, with
 // the controls kept in memory and results written as tab-separated lines.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "startup/startup.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"

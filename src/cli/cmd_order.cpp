@@ -1,8 +1,8 @@
 #include "cli/cmd_order.h"
 
-#include "engine/page_tools.h"
-#include "engine/skeleton.h"
-#include "engine/sorter.h"
+#include "page_tools/page_tools.h"
+#include "page_tools/skeleton.h"
+#include "page_tools/sorter.h"
 #include "startup/data_set.h"
 
 namespace quorle::cli {

@@ -1,7 +1,7 @@
 #include "cli/cmd_spell.h"
 
-#include "engine/text_words.h"
-#include "engine/transliteration.h"
+#include "core/text_words.h"
+#include "core/transliteration.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 

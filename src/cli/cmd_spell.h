@@ -3,8 +3,8 @@
 // misspelled words of files or standard input, `-a` speaks the ispell pipe
 // protocol that editors (Emacs's ispell and flyspell among them) drive.
 #include "cli/cli.h"
-#include "engine/lexicon.h"
-#include "engine/personal_word_list.h"
+#include "core/lexicon.h"
+#include "core/personal_word_list.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,6 +1,6 @@
 #include "cli/cmd_tools.h"
 
-#include "engine/page_tools.h"
+#include "page_tools/page_tools.h"
 #include "platform/output_file.h"
 #include "platform/printer.h"
 #include "startup/data_set.h"

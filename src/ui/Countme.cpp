@@ -1,6 +1,6 @@
 #include "ui/Countme.h"
 
-#include "engine/page_tools.h"
+#include "page_tools/page_tools.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 #include "ui/guard.h"

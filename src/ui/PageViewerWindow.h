@@ -2,7 +2,7 @@
 // The viewer window (objectName and caption "Display"): the Gujarati form of
 // every record of one page file in a text box, and the same with the
 // part-of-speech codes as a printed listing.
-#include "engine/page_tools.h"
+#include "page_tools/page_tools.h"
 #include "platform/qt/qt_services.h"
 #include "ui/gujarati_display.h"
 

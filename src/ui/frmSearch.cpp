@@ -1,7 +1,7 @@
 #include "ui/frmSearch.h"
 
-#include "engine/skeleton.h"
-#include "engine/speller.h"
+#include "page_tools/skeleton.h"
+#include "core/speller.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 #include "ui/guard.h"

@@ -1,8 +1,8 @@
 #include "ui/frmSpell.h"
 
-#include "engine/page_tools.h"
-#include "engine/roman_scheme.h"
-#include "engine/sorter.h"
+#include "page_tools/page_tools.h"
+#include "core/roman_scheme.h"
+#include "page_tools/sorter.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/run_time_error.h"

@@ -2,7 +2,7 @@
 // The main window: the introduction, the word box, the status box with the
 // verdict, the three result lists and the menu. It owns the spelling engine
 // that the other windows work with.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "platform/qt/qt_services.h"
 #include "platform/text_files.h"
 #include "startup/startup.h"

@@ -1,8 +1,8 @@
 #include "ui/frmText.h"
 
-#include "engine/personal_word_list.h"
-#include "engine/text_words.h"
-#include "engine/transliteration.h"
+#include "core/personal_word_list.h"
+#include "core/text_words.h"
+#include "core/transliteration.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"

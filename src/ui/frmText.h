@@ -4,7 +4,7 @@
 // the user types or pastes. A right-click on a word offers its suggestions,
 // "Add to personal list" and "Ignore"; "Copy as Unicode" copies the whole
 // text with roman-scheme words written in Gujarati script.
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 #include "ui/text_checker.h"
 
 #include <QWidget>

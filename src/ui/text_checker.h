@@ -2,8 +2,8 @@
 // The text window's checker: lines of text go to a worker thread, which finds
 // their words and checks them against the dictionary, and come back by the
 // signal linesChecked with their misspelled words.
-#include "engine/lexicon.h"
-#include "engine/text_words.h"
+#include "core/lexicon.h"
+#include "core/text_words.h"
 
 #include <QObject>
 #include <QString>

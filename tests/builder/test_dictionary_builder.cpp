@@ -5,9 +5,9 @@
 #include "builder_test_support.h"
 
 #include "startup/glyph_map.h"
-#include "engine/letter_order.h"
-#include "engine/roman_scheme.h"
-#include "engine/transliteration.h"
+#include "core/letter_order.h"
+#include "core/roman_scheme.h"
+#include "core/transliteration.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 #include "startup/page_record.h"

@@ -2,7 +2,7 @@
 // The fixture data set with the program's byte table gopika.map and page
 // records whose Gujarati forms are real 8-bit Gujarati: the roman spelling
 // written in Gujarati script, then encoded through the table.
-#include "engine/transliteration.h"
+#include "core/transliteration.h"
 #include "platform/text_files.h"
 #include "startup/glyph_map.h"
 #include "support/fixture_data_set.h"

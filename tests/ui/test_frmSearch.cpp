@@ -1,7 +1,7 @@
 // The skeleton search window, and the sorter and search as the main window
 // runs them: layout, Enter, the missing-page message, input refused while
 // the sort yields.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"

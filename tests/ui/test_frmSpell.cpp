@@ -1,6 +1,6 @@
 // The main window on the fixture data set: checks by Enter, verdict colours,
 // copying, Quit and closing, layout, and hostile word-box input.
-#include "engine/roman_scheme.h"
+#include "core/roman_scheme.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text_files.h"

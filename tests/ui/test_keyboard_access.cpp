@@ -2,7 +2,7 @@
 // lists by key, the read-only status box, focus order, accessible names and
 // the announced verdict; fixed window sizes, texts that fit their controls,
 // and the help charts' shape and sharpness at several device pixel ratios.
-#include "engine/speller.h"
+#include "core/speller.h"
 #include "platform/clipboard.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text.h"

@@ -5,7 +5,7 @@
 // damaged or missing endings table; a word added beside a running `-a` pipe
 // that saves the same personal list; and the main window's menu item that
 // opens it.
-#include "engine/lexicon.h"
+#include "core/lexicon.h"
 #include "platform/text_files.h"
 #include "platform/toolkit.h"
 #include "startup/startup.h"

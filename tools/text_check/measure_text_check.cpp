@@ -7,9 +7,9 @@
 //
 // --extra adds the words of a UTF-8 list, one a line, to the dictionary
 // first: to see what another word source would do to the figures.
-#include "engine/lexicon.h"
-#include "engine/text_words.h"
-#include "engine/transliteration.h"
+#include "core/lexicon.h"
+#include "core/text_words.h"
+#include "core/transliteration.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 

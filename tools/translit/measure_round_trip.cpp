@@ -3,7 +3,7 @@
 // passes every converted word through the data set's byte table both ways.
 // Usage: measure_round_trip path/to/gopika.map < words.txt
 #include "startup/glyph_map.h"
-#include "engine/transliteration.h"
+#include "core/transliteration.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 

@@ -1,0 +1,174 @@
+// The dictionary in memory: loading it, looking words up and the verdict on
+// a word (the rules themselves live in lexicon_endings.cpp,
+// lexicon_compounds.cpp and lexicon_suggestions.cpp).
+#include "core/lexicon.h"
+
+#include "core/lexicon_data.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+#include "startup/page_record.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace quorle {
+
+Lexicon::Lexicon() : data_(std::make_unique<Data>()) {}
+Lexicon::~Lexicon() = default;
+Lexicon::Lexicon(Lexicon&&) noexcept = default;
+Lexicon& Lexicon::operator=(Lexicon&&) noexcept = default;
+
+Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
+{
+    Lexicon lexicon;
+    Data& data = *lexicon.data_;
+    // Offsets first: the arena grows while the files are read, so views into
+    // it are taken only at the end.
+    struct Span {
+        std::uint32_t spelling, spellingLength, key, keyLength;
+    };
+    std::vector<Span> spans;
+    for (char letter : kPageLetters) {
+        const std::string path = dataSet.pagePath(letter);
+        if (const std::string reason = unreadableReason(files, path); reason == "File not found")
+            continue;
+        else if (!reason.empty())
+            throw RunTimeError(reason, path);
+        PageReader page(files, path);
+        std::string_view header; // an empty page file holds no record either
+        page.nextLine(header);
+        PageRecord record;
+        while (page.nextRecord(record)) {
+            const auto spelling = trimBlanks(record.spelling);
+            const auto key = trimBlanks(record.key);
+            if (spelling.empty() || key.empty())
+                continue;
+            const auto at = static_cast<std::uint32_t>(data.arena.size());
+            data.arena.append(spelling).append(key);
+            spans.push_back({at, static_cast<std::uint32_t>(spelling.size()),
+                             static_cast<std::uint32_t>(at + spelling.size()),
+                             static_cast<std::uint32_t>(key.size())});
+        }
+    }
+    data.entries.reserve(spans.size());
+    data.nextOfKey.reserve(spans.size());
+    data.spellings.reserve(spans.size());
+    data.firstOfKey.reserve(spans.size());
+    const std::string_view arena = data.arena;
+    for (const Span& span : spans)
+        data.addEntry(arena.substr(span.spelling, span.spellingLength), arena.substr(span.key, span.keyLength));
+
+    const std::string endingsPath = dataSet.path(kEndingsFileName);
+    const std::string endingsName(kEndingsFileName);
+    if (const std::string reason = unreadableReason(files, endingsPath); reason == "File not found") {
+        data.notices.push_back(endingsName + " is missing: no word is accepted as a stem with an ending");
+    } else if (!reason.empty()) {
+        throw RunTimeError(reason, endingsPath);
+    } else {
+        std::string text;
+        SequentialFile file(files, endingsPath);
+        std::string_view line;
+        while (file.nextLine(line))
+            text.append(line).push_back('\n');
+        try {
+            data.setEndings(parseEndings(text));
+        } catch (const std::invalid_argument& error) {
+            throw RunTimeError(error.what(), endingsPath);
+        }
+        if (data.endings.empty())
+            data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
+    }
+    return lexicon;
+}
+
+Lexicon::Lexicon(std::shared_ptr<const Lexicon> dictionary) : Lexicon()
+{
+    const Data& shared = *dictionary->data_;
+    // The endings tables are small: each session keeps a copy, so that the
+    // rules read them as their own.
+    data_->setEndings(shared.endings);
+    data_->notices = shared.notices;
+    // Holds the whole dictionary alive through a pointer to its records.
+    data_->base = std::shared_ptr<const Data>(std::move(dictionary), &shared);
+}
+
+std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataSet& dataSet)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const Lexicon>> loaded;
+    const std::lock_guard lock(mutex);
+    std::weak_ptr<const Lexicon>& cached = loaded[dataSet.folder()];
+    if (std::shared_ptr<const Lexicon> dictionary = cached.lock())
+        return dictionary;
+    auto dictionary = std::make_shared<const Lexicon>(load(files, dataSet));
+    cached = dictionary;
+    return dictionary;
+}
+
+Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings)
+{
+    Lexicon lexicon;
+    for (const std::string& spelling : spellings)
+        lexicon.add(spelling);
+    lexicon.data_->setEndings(std::move(endings));
+    return lexicon;
+}
+
+bool Lexicon::contains(std::string_view roman) const { return data_->contains(roman); }
+
+Lexicon::Verdict Lexicon::check(std::string_view roman) const
+{
+    const Data& data = *data_;
+    if (contains(roman))
+        return {true, {}};
+    // A listed word spelt another way is a misspelling even when the letters
+    // could also be read as some stem and ending.
+    if (data.containsKey(lookupKey(roman)))
+        return {};
+    if (std::string root = data.stemOf(roman); !root.empty())
+        return {true, std::move(root)};
+    // A compound that is also some listed stem with an ending, spelt another
+    // way, is that word misspelt.
+    if (data.isCompound(roman) && !hasOtherSpelling(roman))
+        return {true, {}, true};
+    return {};
+}
+
+std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
+
+bool Lexicon::hasOtherSpelling(std::string_view roman) const
+{
+    bool found = false;
+    data_->forEachOfSameKey(roman, [&](int, const std::string& spelling) { found = found || spelling != roman; });
+    return found;
+}
+
+void Lexicon::add(std::string roman)
+{
+    Data& data = *data_;
+    if (roman.empty() || contains(roman))
+        return;
+    const std::string& spelling = data.added.emplace_back(std::move(roman));
+    const std::string& key = data.added.emplace_back(lookupKey(spelling));
+    data.addEntry(spelling, key);
+    if (data.skeletonsReady)
+        data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
+}
+
+std::size_t Lexicon::size() const { return data_->size(); }
+
+std::size_t Lexicon::endingCount() const
+{
+    std::size_t count = 0;
+    for (const EndingRule& rule : data_->endings)
+        count += rule.endings.size();
+    return count;
+}
+
+const std::vector<EndingRule>& Lexicon::endings() const { return data_->endings; }
+
+const std::vector<std::string>& Lexicon::notices() const { return data_->notices; }
+
+} // namespace quorle
