@@ -139,7 +139,7 @@ ViewerChoice choosePageFile(TextFiles& files, const DataSet& dataSet, std::strin
     choice.fileName = viewerFileName(entry);
     // The entry test admits runs such as "aiu" and the empty entry, which
     // name no page file: say so and go on instead of failing.
-    choice.outcome = fileExists(files, dataSet.path(choice.fileName)) == -1
+    choice.outcome = fileExists(files, dataSet.path(choice.fileName))
                          ? ViewerOutcome::Done
                          : ViewerOutcome::Missing;
     return choice;

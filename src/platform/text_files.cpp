@@ -256,9 +256,9 @@ SequentialFile::~SequentialFile()
     files_.close(number_);
 }
 
-std::int16_t fileExists(TextFiles& files, const std::string& path)
+bool fileExists(TextFiles& files, const std::string& path)
 {
-    return unreadableReason(files, path).empty() ? -1 : 0;
+    return unreadableReason(files, path).empty();
 }
 
 std::string unreadableReason(TextFiles& files, const std::string& path)

@@ -133,8 +133,8 @@ private:
     int number_;
 };
 
-// -1 when the file can be opened for reading, else 0.
-std::int16_t fileExists(TextFiles& files, const std::string& path);
+// The file can be opened for reading.
+bool fileExists(TextFiles& files, const std::string& path);
 
 // Why the file cannot be opened for reading ("File not found", "Is a
 // directory", "Permission denied", ...); empty when it can.

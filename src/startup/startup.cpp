@@ -14,7 +14,7 @@ std::optional<std::string> firstMissingPageFile(TextFiles& files, const DataSet&
 {
     for (char letter : kPageLetters) {
         std::string name = pageFileName(std::string_view(&letter, 1));
-        if (fileExists(files, dataSet.path(name)) != -1)
+        if (!fileExists(files, dataSet.path(name)))
             return name;
     }
     return std::nullopt;
@@ -77,7 +77,7 @@ StartupResult runStartup(TextFiles& files, Toolkit& toolkit, const DataSet& data
     result.wordFormatTable = loadWordFormatTable(files, dataSet.wordFormatPath());
     result.fieldStart = kFieldStart;
     const std::string glyphMapPath = dataSet.path(kGlyphMapFileName);
-    if (fileExists(files, glyphMapPath) == -1) {
+    if (fileExists(files, glyphMapPath)) {
         result.glyphMap = GlyphMap::load(files, glyphMapPath);
         // Without entries it would pass every byte through undecoded.
         if (result.glyphMap->empty()) {

@@ -91,7 +91,7 @@ TEST(DiskTextFiles, OnlyReadableRegularFilesOpen)
     for (const auto& c : cases) {
         const std::string path = data.path(c.name);
         EXPECT_EQ(unreadableReason(files, path), c.reason) << c.name;
-        EXPECT_EQ(fileExists(files, path), c.reason.empty() ? -1 : 0) << c.name;
+        EXPECT_EQ(fileExists(files, path), c.reason.empty()) << c.name;
         if (c.reason.empty())
             continue;
         try {
