@@ -61,16 +61,17 @@ std::vector<EndingRule> parseEndings(std::string_view text)
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             throw std::invalid_argument(where + "no colon after the letters to strip");
-        auto roman = [&](std::string_view item) {
+        // A leading "+" joins an ending through the virama; a stem's end has no such mark.
+        auto roman = [&](std::string_view item, bool isEnding) {
             if (item == "-")
                 return std::string();
-            const std::string_view letters = item.starts_with('+') ? item.substr(1) : item;
+            const std::string_view letters = isEnding && item.starts_with('+') ? item.substr(1) : item;
             if (letters.empty() || letters.find_first_not_of(scheme::kRomanCharacters) != std::string_view::npos)
                 throw std::invalid_argument(where + "\"" + printable(item) + "\" is outside the roman scheme");
             return std::string(item);
         };
         EndingRule rule;
-        rule.strip = roman(trimmed(line.substr(0, colon)));
+        rule.strip = roman(trimmed(line.substr(0, colon)), false);
         std::string_view rest = line.substr(colon + 1);
         while (true) {
             const auto first = rest.find_first_not_of(" \t");
@@ -78,7 +79,7 @@ std::vector<EndingRule> parseEndings(std::string_view text)
                 break;
             rest = rest.substr(first);
             const auto blank = rest.find_first_of(" \t");
-            rule.endings.push_back(roman(rest.substr(0, blank)));
+            rule.endings.push_back(roman(rest.substr(0, blank), true));
             rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank);
         }
         if (rule.endings.empty())

@@ -180,6 +180,7 @@ TEST_F(SpellPipe, DamagedEndingsAreNamedMissingOnesSaidOnce)
         {std::string("-: no\nx: y z\r\n\x01\xFF\x00: a\n", 21), cli::kError,
          "Line 3: \"\\x01\\xFF\\x00\" is outside the roman scheme: "},
         {"-: n\xE0o\n", cli::kError, "Line 1: \"n\\xE0o\" is outside the roman scheme: "},
+        {"-: no\n+avu^: e\n", cli::kError, "Line 2: \"+avu^\" is outside the roman scheme: "},
         {std::nullopt, cli::kSuccess, "endings.txt is missing: no word is accepted as a stem with an ending\n"},
         {"# nothing\n\n", cli::kSuccess, "endings.txt holds no rule: no word is accepted as a stem with an ending\n"},
     };
