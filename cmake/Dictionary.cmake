@@ -7,6 +7,7 @@ add_library(quorle_builder STATIC
   src/builder/data_set_writer.cpp
   src/builder/dictionary_builder.cpp
   src/builder/hunspell_export.cpp
+  src/builder/index_writer.cpp
   src/builder/locale_names.cpp
   src/builder/temporary_folder.cpp
   src/builder/word_lists.cpp)
@@ -68,7 +69,8 @@ if(QUORLE_FULL_DICTIONARY)
             --locale-names ${supplement_arguments}
             ${QUORLE_HUNSPELL_LIST} ${aspell_list}
     # The executable's folder; named plainly, as quorle itself depends on this.
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} ${CMAKE_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -DFROM=${dictionary_dir} -DTO=${CMAKE_BINARY_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CopyDataSet.cmake
     DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST} ${tesseract_list}
             ${PROJECT_SOURCE_DIR}/data/key.txt ${PROJECT_SOURCE_DIR}/data/wordformat.txt
             ${PROJECT_SOURCE_DIR}/data/longtext.txt ${PROJECT_SOURCE_DIR}/data/gopika.map
@@ -79,6 +81,7 @@ if(QUORLE_FULL_DICTIONARY)
   # Runs after the starter set's copy when the executable is linked again.
   add_dependencies(quorle quorle_dictionary)
   add_custom_command(TARGET quorle POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dictionary_dir} $<TARGET_FILE_DIR:quorle>
+    COMMAND ${CMAKE_COMMAND} -DFROM=${dictionary_dir} -DTO=$<TARGET_FILE_DIR:quorle>
+            -P ${PROJECT_SOURCE_DIR}/cmake/CopyDataSet.cmake
     COMMENT "Copying the full dictionary beside the executable")
 endif()

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev libicu-dev
+  libgtest-dev libbenchmark-dev libicu-dev libxxhash-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu tesseract-ocr tesseract-ocr-guj

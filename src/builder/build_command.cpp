@@ -2,6 +2,7 @@
 
 #include "builder/data_set_writer.h"
 #include "builder/hunspell_export.h"
+#include "builder/index_writer.h"
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 
@@ -61,7 +62,8 @@ namespace {
 constexpr int kError = 2;
 constexpr std::string_view kUsage =
     "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] [--output DIR]\n"
-    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names] LIST...";
+    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names] LIST...\n"
+    "       quorle-build-dictionary --index DIR   (the compiled index of the data set in DIR, anew)";
 
 struct Options {
     bool force = false;
@@ -70,6 +72,7 @@ struct Options {
     std::string tablesDir;
     std::string outputDir;
     std::string hunspellDir;
+    std::string indexDir;
     std::vector<std::string> listPaths;
     std::vector<std::string> supplementPaths;
 };
@@ -81,7 +84,8 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output" ||
-                                argument == "--hunspell" || argument == "--supplement";
+                                argument == "--hunspell" || argument == "--supplement" ||
+                                argument == "--index";
         if (takesValue && i + 1 == arguments.size()) {
             err << "quorle-build-dictionary: " << argument << " needs a value\n" << kUsage << '\n';
             return kError;
@@ -101,6 +105,8 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
             options.outputDir = arguments[++i];
         } else if (argument == "--hunspell") {
             options.hunspellDir = arguments[++i];
+        } else if (argument == "--index") {
+            options.indexDir = arguments[++i];
         } else if (argument == "--supplement") {
             options.supplementPaths.push_back(arguments[++i]);
         } else if (argument.starts_with("--")) {
@@ -110,7 +116,7 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
             options.listPaths.push_back(argument);
         }
     }
-    if (options.outputDir.empty() && options.hunspellDir.empty()) {
+    if (options.outputDir.empty() && options.hunspellDir.empty() && options.indexDir.empty()) {
         err << "quorle-build-dictionary: --output or --hunspell is missing\n" << kUsage << '\n';
         return kError;
     }
@@ -151,6 +157,10 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         return *status;
     const Options& options = std::get<Options>(parsed);
     try {
+        if (!options.indexDir.empty() && options.outputDir.empty() && options.hunspellDir.empty()) {
+            writeDictionaryIndex(options.indexDir);
+            return 0;
+        }
         const std::vector<WordSource> lists = readLists(options, err);
         const std::vector<CuratedWord> curated = readCurated(options.curatedPath);
         DiskTextFiles files;
@@ -165,6 +175,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
             exportHunspell(pages, endings, options.hunspellDir, out);
+        if (!options.indexDir.empty())
+            writeDictionaryIndex(options.indexDir);
         out.flush();
         if (!out) {
             err << "quorle-build-dictionary: cannot write the counts\n";

@@ -1,9 +1,11 @@
 #include "builder/data_set_writer.h"
 
 #include "builder/build_error.h"
+#include "builder/index_writer.h"
 #include "builder/temporary_folder.h"
 #include "builder/word_lists.h"
 
+#include "core/dictionary_index.h"
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
 #include "startup/page_record.h"
@@ -31,6 +33,7 @@ const std::vector<std::string>& dataSetFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
+        all.emplace_back(kIndexFileName);
         return all;
     }();
     return names;
@@ -151,6 +154,7 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
         writeWholeFile(built.path() / pageFileName(kPageLetters.substr(p, 1)), pageFileText(pages[p]));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
+    writeDictionaryIndex(built.path().string());
     checkTarget(folder, force); // again: another build may have finished meanwhile
     moveIntoPlace(built, folder);
 }

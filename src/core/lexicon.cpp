@@ -3,11 +3,11 @@
 // lexicon_compounds.cpp and lexicon_suggestions.cpp).
 #include "core/lexicon.h"
 
+#include "core/dictionary_index.h"
 #include "core/lexicon_data.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
-#include "startup/page_record.h"
 
 #include <map>
 #include <mutex>
@@ -24,41 +24,15 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
 {
     Lexicon lexicon;
     Data& data = *lexicon.data_;
-    // Offsets first: the arena grows while the files are read, so views into
-    // it are taken only at the end.
-    struct Span {
-        std::uint32_t spelling, spellingLength, key, keyLength;
-    };
-    std::vector<Span> spans;
-    for (char letter : kPageLetters) {
-        const std::string path = dataSet.pagePath(letter);
-        if (const std::string reason = unreadableReason(files, path); reason == "File not found")
-            continue;
-        else if (!reason.empty())
-            throw RunTimeError(reason, path);
-        PageReader page(files, path);
-        std::string_view header; // an empty page file holds no record either
-        page.nextLine(header);
-        PageRecord record;
-        while (page.nextRecord(record)) {
-            const auto spelling = trimBlanks(record.spelling);
-            const auto key = trimBlanks(record.key);
-            if (spelling.empty() || key.empty())
-                continue;
-            const auto at = static_cast<std::uint32_t>(data.arena.size());
-            data.arena.append(spelling).append(key);
-            spans.push_back({at, static_cast<std::uint32_t>(spelling.size()),
-                             static_cast<std::uint32_t>(at + spelling.size()),
-                             static_cast<std::uint32_t>(key.size())});
-        }
+    IndexOpening index = openDictionaryIndex(dataSet);
+    if (index.state == IndexOpening::State::Used) {
+        data.entries = std::move(index.words);
+    } else {
+        data.entries = readPageWords(files, dataSet);
+        if (std::string notice = indexNotice(index, dataSet); !notice.empty())
+            data.notices.push_back(std::move(notice));
     }
-    data.entries.reserve(spans.size());
-    data.nextOfKey.reserve(spans.size());
-    data.spellings.reserve(spans.size());
-    data.firstOfKey.reserve(spans.size());
-    const std::string_view arena = data.arena;
-    for (const Span& span : spans)
-        data.addEntry(arena.substr(span.spelling, span.spellingLength), arena.substr(span.key, span.keyLength));
+    data.longestSpelling = data.entries.longestSpelling();
 
     const std::string endingsPath = dataSet.path(kEndingsFileName);
     const std::string endingsName(kEndingsFileName);
@@ -150,9 +124,7 @@ void Lexicon::add(std::string roman)
     Data& data = *data_;
     if (roman.empty() || contains(roman))
         return;
-    const std::string& spelling = data.added.emplace_back(std::move(roman));
-    const std::string& key = data.added.emplace_back(lookupKey(spelling));
-    data.addEntry(spelling, key);
+    data.addEntry(roman, lookupKey(roman));
     if (data.skeletonsReady)
         data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
 }

@@ -45,12 +45,15 @@ public:
     Lexicon(const Lexicon&) = delete;
     Lexicon& operator=(const Lexicon&) = delete;
 
-    // Reads every page file of the data set (records: spelling field, key
-    // field) and endings.txt when present. A missing page file is skipped;
-    // one that cannot be read (a directory, a FIFO, no permission) throws a
-    // RunTimeError naming the reason and the file, and so does a bad line of
-    // endings.txt (its number and what is wrong). A missing or empty
-    // endings.txt is no error, but a notice.
+    // The words of the data set from its compiled index (dictionary.idx,
+    // mapped, not read) when it matches the page files; else from every page
+    // file (records: spelling field, key field), with a notice saying why
+    // the index was not used (stale, of another version, damaged, or missing
+    // beside large page files). Then endings.txt when present. A missing
+    // page file is skipped; one that cannot be read (a directory, a FIFO, no
+    // permission) throws a RunTimeError naming the reason and the file, and
+    // so does a bad line of endings.txt (its number and what is wrong). A
+    // missing or empty endings.txt is no error, but a notice.
     static Lexicon load(TextFiles& files, const DataSet& dataSet);
     // The dictionary of the data set, loaded once per process: every caller
     // for the same folder shares one copy while any holds it. It is never
@@ -113,7 +116,8 @@ public:
     std::size_t endingCount() const;                // endings of all rules
     const std::vector<EndingRule>& endings() const;
     // What the user should be told once about the tables the lexicon was
-    // loaded from (a missing or empty endings.txt); front-ends show them.
+    // loaded from (an index not used, a missing or empty endings.txt);
+    // front-ends show them.
     const std::vector<std::string>& notices() const;
 
 private:

@@ -6,11 +6,11 @@
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/word_table.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -21,8 +21,6 @@
 
 namespace quorle {
 namespace lexicon_detail {
-
-inline constexpr std::uint32_t kNoEntry = std::numeric_limits<std::uint32_t>::max();
 
 using scheme::isConsonant;
 using scheme::lookupKey;
@@ -50,86 +48,12 @@ inline char lastConsonant(std::string_view roman)
     return at == roman.rend() ? '\0' : *at;
 }
 
-// An open-addressing hash table of entry numbers, each standing for the text
-// `textOf(number)` gives: one block of memory, so filling it for the whole
-// dictionary costs no allocation per word.
-class FlatIndex {
-public:
-    void reserve(std::size_t count)
-    {
-        std::size_t capacity = 16;
-        while (capacity < count * 2)
-            capacity *= 2;
-        if (capacity > slots_.size())
-            rehash(capacity);
-    }
-    // The number stored for `text`, or kNoEntry.
-    template <typename TextOf> std::uint32_t find(std::string_view text, TextOf textOf) const
-    {
-        if (slots_.empty())
-            return kNoEntry;
-        const std::size_t hash = hashOf(text);
-        for (std::size_t slot = hash & mask(); ; slot = (slot + 1) & mask()) {
-            const Slot& s = slots_[slot];
-            if (s.number == kNoEntry || (s.hash == static_cast<std::uint32_t>(hash) && textOf(s.number) == text))
-                return s.number;
-        }
-    }
-    // Stores `number` for its text unless one is stored already; returns the
-    // slot's number (the old one when there was one) and whether it was new.
-    template <typename TextOf> std::pair<std::uint32_t*, bool> insert(std::uint32_t number, TextOf textOf)
-    {
-        if ((count_ + 1) * 2 > slots_.size())
-            rehash(std::max<std::size_t>(16, slots_.size() * 2));
-        const std::string_view text = textOf(number);
-        const std::size_t hash = hashOf(text);
-        for (std::size_t slot = hash & mask(); ; slot = (slot + 1) & mask()) {
-            Slot& s = slots_[slot];
-            if (s.number == kNoEntry) {
-                s = {static_cast<std::uint32_t>(hash), number};
-                ++count_;
-                return {&s.number, true};
-            }
-            if (s.hash == static_cast<std::uint32_t>(hash) && textOf(s.number) == text)
-                return {&s.number, false};
-        }
-    }
-    std::size_t size() const { return count_; }
-
-private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t number = kNoEntry;
-    };
-    static std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
-    std::size_t mask() const { return slots_.size() - 1; }
-    void rehash(std::size_t capacity)
-    {
-        std::vector<Slot> old(capacity);
-        old.swap(slots_);
-        for (const Slot& s : old) {
-            if (s.number == kNoEntry)
-                continue;
-            std::size_t slot = s.hash & mask();
-            while (slots_[slot].number != kNoEntry)
-                slot = (slot + 1) & mask();
-            slots_[slot] = s;
-        }
-    }
-    std::vector<Slot> slots_;
-    std::size_t count_ = 0;
-};
-
 } // namespace lexicon_detail
 
 // The lexicon's own files use these helpers by their short names.
 using namespace lexicon_detail;
 
 struct Lexicon::Data {
-    struct Entry {
-        std::string_view spelling;
-        std::string_view key;
-    };
     struct Affix {
         std::string ending; // as in the table, "+" kept
         std::string strip;
@@ -140,34 +64,24 @@ struct Lexicon::Data {
     };
 
     std::vector<std::string> notices;
-    std::string arena;              // spellings and keys of the page files, back to back
-    std::deque<std::string> added;  // words added later; a deque keeps them in place
-    std::vector<Entry> entries;
-    FlatIndex spellings;  // one entry of each spelling
-    FlatIndex firstOfKey; // the last entry of each key, which chains to the others
-    std::vector<std::uint32_t> nextOfKey; // the next entry of the same key, or kNoEntry
+    // Every spelling with its key: built from the page files or a session's
+    // words, or a view of the compiled index. entries[i] is the entry's
+    // spelling and key.
+    WordTable entries;
 
-    auto spellingOf() const
-    {
-        return [this](std::uint32_t i) { return entries[i].spelling; };
-    }
-    auto keyOf() const
-    {
-        return [this](std::uint32_t i) { return entries[i].key; };
-    }
     // The shared dictionary beneath a session's own words (Lexicon(shared));
     // null in the dictionary itself. Lookups see both.
     std::shared_ptr<const Data> base;
 
     bool contains(std::string_view spelling) const
     {
-        return spellings.find(spelling, spellingOf()) != kNoEntry || (base && base->contains(spelling));
+        return entries.findSpelling(spelling) != kNoEntry || (base && base->contains(spelling));
     }
     bool containsKey(std::string_view key) const
     {
-        return firstOfKey.find(key, keyOf()) != kNoEntry || (base && base->containsKey(key));
+        return entries.lastOfKey(key) != kNoEntry || (base && base->containsKey(key));
     }
-    std::size_t size() const { return spellings.size() + (base ? base->size() : 0); }
+    std::size_t size() const { return entries.spellingCount() + (base ? base->size() : 0); }
     std::size_t longestListed() const
     {
         return base ? std::max(longestSpelling, base->longestListed()) : longestSpelling;
@@ -193,13 +107,8 @@ struct Lexicon::Data {
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
-        const auto index = static_cast<std::uint32_t>(entries.size());
-        entries.push_back({spelling, key});
+        entries.add(spelling, key);
         longestSpelling = std::max(longestSpelling, spelling.size());
-        spellings.insert(index, spellingOf());
-        auto [first, inserted] = firstOfKey.insert(index, keyOf());
-        nextOfKey.push_back(inserted ? kNoEntry : *first);
-        *first = index;
     }
 
     void setEndings(std::vector<EndingRule> rules);
@@ -245,7 +154,7 @@ struct Lexicon::Data {
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
     {
-        for (auto i = firstOfKey.find(key, keyOf()); i != kNoEntry; i = nextOfKey[i])
+        for (auto i = entries.lastOfKey(key); i != kNoEntry; i = entries.nextOfKey(i))
             visit(entries[i].spelling);
         if (base)
             base->forEachOfKey(key, visit);

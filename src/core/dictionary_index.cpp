@@ -1,0 +1,301 @@
+#include "core/dictionary_index.h"
+
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+#include "startup/page_record.h"
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace quorle {
+
+namespace {
+
+constexpr char kSignature[8] = {'Q', 'U', 'O', 'R', 'L', 'I', 'D', 'X'};
+
+struct Header {
+    char signature[8];
+    std::uint32_t version;
+    std::uint32_t sectionCount;
+    std::uint64_t fileSize;
+    std::uint64_t checksum;
+};
+struct DirectoryEntry {
+    std::uint32_t id;
+    std::uint32_t reserved;
+    std::uint64_t offset;
+    std::uint64_t size;
+};
+struct StampRecord {
+    char letter;
+    std::uint8_t present;
+    std::uint8_t padding[6];
+    std::uint64_t size;
+    std::int64_t modifiedSeconds;
+    std::uint64_t contentHash;
+};
+static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 32);
+
+constexpr std::size_t kAlignment = 8;
+
+std::size_t aligned(std::size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
+
+std::uint64_t checksumOf(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
+
+std::string sectionName(std::uint32_t id)
+{
+    std::string name;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const char c = static_cast<char>((id >> shift) & 0xFF);
+        name += (c >= ' ' && c <= '~') ? c : '?';
+    }
+    return name;
+}
+
+std::uint64_t contentHashOf(const std::string& path)
+{
+    const MappedFile file(path);
+    return checksumOf(file.bytes());
+}
+
+// Page files whose total size is below this load in a few milliseconds: a
+// data set so small (the starter set, a maintainer's trial folder) is not
+// told that it has no index.
+constexpr std::uint64_t kIndexWorthwhileBytes = 1 << 20;
+
+} // namespace
+
+IndexFile::IndexFile(std::string_view bytes)
+{
+    Header header{};
+    if (bytes.size() < sizeof header)
+        throw IndexError("it is truncated (" + std::to_string(bytes.size()) + " bytes, shorter than its header)");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.signature, kSignature, sizeof kSignature) != 0)
+        throw IndexError("it is no index of this program (its signature is wrong)");
+    if (header.version != kIndexFormatVersion)
+        throw IndexVersionError("it is of format version " + std::to_string(header.version) + ", not " +
+                                std::to_string(kIndexFormatVersion));
+    if (header.fileSize != bytes.size())
+        throw IndexError((header.fileSize > bytes.size() ? "it is truncated (" : "it has bytes past its end (") +
+                         std::to_string(bytes.size()) + " bytes of " + std::to_string(header.fileSize) + ")");
+    if (checksumOf(bytes.substr(sizeof header)) != header.checksum)
+        throw IndexError("its checksum does not match its contents");
+    if (header.sectionCount > (bytes.size() - sizeof header) / sizeof(DirectoryEntry))
+        throw IndexError("its section directory runs past its end");
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % kAlignment != 0)
+        throw IndexError("it is not aligned in memory");
+    for (std::uint32_t i = 0; i < header.sectionCount; ++i) {
+        DirectoryEntry entry{};
+        std::memcpy(&entry, bytes.data() + sizeof header + i * sizeof entry, sizeof entry);
+        const std::string name = sectionName(entry.id);
+        if (entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset)
+            throw IndexError("its section " + name + " runs past its end");
+        if (entry.offset % kAlignment != 0)
+            throw IndexError("its section " + name + " is not aligned");
+        if (section(entry.id).data() != nullptr)
+            throw IndexError("its section " + name + " appears twice");
+        sections_.push_back({entry.id, bytes.substr(entry.offset, entry.size)});
+    }
+}
+
+std::string_view IndexFile::section(std::uint32_t id) const
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(), [id](const IndexSection& s) { return s.id == id; });
+    return it == sections_.end() ? std::string_view() : it->bytes;
+}
+
+std::string encodeIndex(const std::vector<IndexSection>& sections)
+{
+    const std::size_t directoryEnd = sizeof(Header) + sections.size() * sizeof(DirectoryEntry);
+    std::string file(aligned(directoryEnd), '\0');
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const DirectoryEntry entry{sections[i].id, 0, file.size(), sections[i].bytes.size()};
+        std::memcpy(file.data() + sizeof(Header) + i * sizeof entry, &entry, sizeof entry);
+        file.append(sections[i].bytes);
+        file.resize(aligned(file.size()), '\0');
+    }
+    Header header{};
+    std::memcpy(header.signature, kSignature, sizeof kSignature);
+    header.version = kIndexFormatVersion;
+    header.sectionCount = static_cast<std::uint32_t>(sections.size());
+    header.fileSize = file.size();
+    header.checksum = checksumOf(std::string_view(file).substr(sizeof header));
+    std::memcpy(file.data(), &header, sizeof header);
+    return file;
+}
+
+std::vector<PageStamp> pageStamps(const DataSet& dataSet)
+{
+    std::vector<PageStamp> stamps;
+    for (char letter : kPageLetters) {
+        const std::string path = dataSet.pagePath(letter);
+        PageStamp stamp{letter, fileStamp(path), 0};
+        if (stamp.file.present)
+            stamp.contentHash = contentHashOf(path);
+        stamps.push_back(stamp);
+    }
+    return stamps;
+}
+
+std::string encodePageStamps(const std::vector<PageStamp>& stamps)
+{
+    std::string bytes;
+    for (const PageStamp& stamp : stamps) {
+        StampRecord record{};
+        record.letter = stamp.letter;
+        record.present = stamp.file.present ? 1 : 0;
+        record.size = stamp.file.size;
+        record.modifiedSeconds = stamp.file.modifiedSeconds;
+        record.contentHash = stamp.contentHash;
+        bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    return bytes;
+}
+
+WordTable readPageWords(TextFiles& files, const DataSet& dataSet)
+{
+    // Offsets first, then the table in one go with its final sizes.
+    struct Span {
+        std::uint32_t spelling, spellingLength, key, keyLength;
+    };
+    std::string text;
+    std::vector<Span> spans;
+    for (char letter : kPageLetters) {
+        const std::string path = dataSet.pagePath(letter);
+        if (const std::string reason = unreadableReason(files, path); reason == "File not found")
+            continue;
+        else if (!reason.empty())
+            throw RunTimeError(reason, path);
+        PageReader page(files, path);
+        std::string_view header; // an empty page file holds no record either
+        page.nextLine(header);
+        PageRecord record;
+        while (page.nextRecord(record)) {
+            const auto spelling = trimBlanks(record.spelling);
+            const auto key = trimBlanks(record.key);
+            if (spelling.empty() || key.empty())
+                continue;
+            const auto at = static_cast<std::uint32_t>(text.size());
+            text.append(spelling).append(key);
+            spans.push_back({at, static_cast<std::uint32_t>(spelling.size()),
+                             static_cast<std::uint32_t>(at + spelling.size()),
+                             static_cast<std::uint32_t>(key.size())});
+        }
+    }
+    WordTable words;
+    words.reserve(spans.size(), text.size());
+    const std::string_view all = text;
+    for (const Span& span : spans)
+        words.add(all.substr(span.spelling, span.spellingLength), all.substr(span.key, span.keyLength));
+    return words;
+}
+
+std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
+{
+    const std::vector<PageStamp> before = pageStamps(dataSet);
+    const WordTable words = readPageWords(files, dataSet);
+    // A page file written while it was read would leave the index stale
+    // from the start.
+    if (pageStamps(dataSet) != before)
+        throw RunTimeError("The page files changed while the index was made", dataSet.folder());
+    const std::string stamps = encodePageStamps(before);
+    std::vector<IndexSection> sections{{kPageStampSection, stamps}};
+    for (const IndexSection& section : words.sections())
+        sections.push_back(section);
+    return encodeIndex(sections);
+}
+
+namespace {
+
+// The first page file that differs from its stamp, or empty.
+std::string changedPageFile(std::string_view stampBytes, const DataSet& dataSet)
+{
+    if (stampBytes.data() == nullptr)
+        throw IndexError("it has no PAGE section");
+    if (stampBytes.size() != kPageLetters.size() * sizeof(StampRecord))
+        throw IndexError("its PAGE section does not list every page file");
+    for (std::size_t i = 0; i < kPageLetters.size(); ++i) {
+        StampRecord record{};
+        std::memcpy(&record, stampBytes.data() + i * sizeof record, sizeof record);
+        if (record.letter != kPageLetters[i])
+            throw IndexError("its PAGE section lists the page files out of order");
+        const std::string path = dataSet.pagePath(record.letter);
+        const FileStamp now = fileStamp(path);
+        const FileStamp then{record.present != 0, record.size, record.modifiedSeconds};
+        if (now == then)
+            continue;
+        if (now.present && then.present && now.size == then.size && contentHashOf(path) == record.contentHash)
+            continue;
+        return pageFileName(std::string_view(&record.letter, 1));
+    }
+    return {};
+}
+
+} // namespace
+
+IndexOpening openDictionaryIndex(const DataSet& dataSet)
+{
+    using State = IndexOpening::State;
+    IndexOpening opening;
+    const std::string path = dataSet.path(kIndexFileName);
+    try {
+        auto mapping = std::make_shared<const MappedFile>(path);
+        const IndexFile index(mapping->bytes());
+        if (std::string changed = changedPageFile(index.section(kPageStampSection), dataSet); !changed.empty()) {
+            opening.state = State::Stale;
+            opening.reason = changed + " changed since it was made";
+            return opening;
+        }
+        opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, std::move(mapping));
+        opening.state = State::Used;
+    } catch (const RunTimeError& error) {
+        opening.state = error.error() == "File not found" ? State::Missing : State::Damaged;
+        opening.reason = error.error();
+    } catch (const IndexVersionError& error) {
+        opening.state = State::OtherVersion;
+        opening.reason = error.what();
+    } catch (const IndexError& error) {
+        opening.state = State::Damaged;
+        opening.reason = error.what();
+    }
+    return opening;
+}
+
+std::string indexNotice(const IndexOpening& opening, const DataSet& dataSet)
+{
+    using State = IndexOpening::State;
+    const std::string name(kIndexFileName);
+    std::string what;
+    switch (opening.state) {
+    case State::Used:
+        return {};
+    case State::Missing: {
+        std::uint64_t pageBytes = 0;
+        for (char letter : kPageLetters)
+            pageBytes += fileStamp(dataSet.pagePath(letter)).size;
+        if (pageBytes < kIndexWorthwhileBytes)
+            return {};
+        what = name + " is missing";
+        break;
+    }
+    case State::Stale:
+        what = name + " is out of date: " + opening.reason;
+        break;
+    case State::OtherVersion:
+        what = name + " is of another version of the program: " + opening.reason;
+        break;
+    case State::Damaged:
+        what = name + " cannot be used: " + opening.reason;
+        break;
+    }
+    return what + "; the page files are read instead, which is slower. Rebuild it with: quorle-build-dictionary --index " +
+           dataSet.folder();
+}
+
+} // namespace quorle

@@ -1,0 +1,90 @@
+#pragma once
+// The compiled index of a data set's dictionary, written by the builder
+// beside the page files and used by the text checker straight from a
+// read-only memory map. Little-endian, every section 8-byte aligned:
+//
+//   header     "QUORLIDX", format version (u32), section count (u32),
+//              file size (u64), checksum (u64: XXH3 of every byte after
+//              the header)
+//   directory  per section: id (four letters, u32), 0 (u32), offset from
+//              the file's start (u64), size (u64)
+//   sections   PAGE: per page letter, the page file as the index was made
+//              from it: letter, present, size, modification time in whole
+//              seconds, XXH3 of its bytes (32 bytes a page)
+//              WTXT, WENT, WSPL, WKEY, WNXT: the word table (word_table.h)
+//
+// A reader ignores sections it does not know, so tables can be added
+// without a new version; a change to a known section needs one.
+#include "core/word_table.h"
+#include "platform/mapped_file.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorle {
+
+class DataSet;
+class TextFiles;
+
+inline constexpr std::string_view kIndexFileName = "dictionary.idx";
+inline constexpr std::uint32_t kIndexFormatVersion = 1;
+inline constexpr std::uint32_t kPageStampSection = sectionId("PAGE");
+
+// An index of another format version (or byte order).
+class IndexVersionError : public IndexError {
+public:
+    using IndexError::IndexError;
+};
+
+// A checked view of an index file's bytes: the signature, version, size,
+// checksum and directory are checked at construction, which throws
+// IndexVersionError or IndexError naming the fault.
+class IndexFile {
+public:
+    explicit IndexFile(std::string_view bytes);
+    // The section's bytes; a view with no data when the index lacks it.
+    std::string_view section(std::uint32_t id) const;
+
+private:
+    std::vector<IndexSection> sections_;
+};
+
+// The whole file for these sections, each aligned, in the given order.
+std::string encodeIndex(const std::vector<IndexSection>& sections);
+
+// A page file as the index was made from it.
+struct PageStamp {
+    char letter = 0;
+    FileStamp file;
+    std::uint64_t contentHash = 0;
+    bool operator==(const PageStamp&) const = default;
+};
+std::vector<PageStamp> pageStamps(const DataSet& dataSet);
+std::string encodePageStamps(const std::vector<PageStamp>& stamps);
+
+// Every record of the page files (spelling and key fields), as the text
+// checker reads them without an index. A missing page file is skipped; one
+// that cannot be read throws RunTimeError naming the reason and the file.
+WordTable readPageWords(TextFiles& files, const DataSet& dataSet);
+
+// The index of the data set's page files as they are now.
+std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet);
+
+// The index of a data set, when it can be used: present, of this version,
+// undamaged and made from the page files as they are. A page file whose time
+// differs but whose size does not (a copy that did not keep the time) is
+// compared by its content.
+struct IndexOpening {
+    enum class State { Used, Missing, Stale, OtherVersion, Damaged };
+    State state = State::Missing;
+    std::string reason; // the changed page file, or what is damaged
+    WordTable words;    // when used: a view of the mapping, which it keeps
+};
+IndexOpening openDictionaryIndex(const DataSet& dataSet);
+
+// What to tell the user when the index was not used (empty when it was).
+std::string indexNotice(const IndexOpening& opening, const DataSet& dataSet);
+
+} // namespace quorle

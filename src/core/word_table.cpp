@@ -1,0 +1,187 @@
+#include "core/word_table.h"
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace quorle {
+
+std::uint64_t wordHash(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
+
+namespace {
+
+constexpr std::size_t kSmallestCapacity = 16;
+
+// At most two slots in three are full, so that a probe ends soon.
+bool tooFull(std::size_t count, std::size_t capacity) { return (count + 1) * 3 > capacity * 2; }
+
+template <typename T> std::string_view bytesOf(const std::vector<T>& items)
+{
+    return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
+}
+
+// The section as an array of T: its size a whole number of them, its start
+// aligned for them.
+template <typename T> const T* arrayOf(std::string_view bytes, std::size_t& count, const char* name)
+{
+    if (bytes.size() % sizeof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section's size is not a whole number of records");
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section is not aligned");
+    count = bytes.size() / sizeof(T);
+    return reinterpret_cast<const T*>(bytes.data());
+}
+
+} // namespace
+
+WordTable WordTable::view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
+                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage)
+{
+    if (entries.data() == nullptr || spellingSlots.data() == nullptr || keySlots.data() == nullptr ||
+        chains.data() == nullptr || text.data() == nullptr)
+        throw IndexError("a section of the word table is missing");
+    WordTable table;
+    table.owned_.reset();
+    table.storage_ = std::move(storage);
+    table.text_ = text.data();
+    table.textSize_ = text.size();
+    table.entries_ = arrayOf<Record>(entries, table.entryCount_, "entry");
+    if (table.entryCount_ >= kNoEntry)
+        throw IndexError("the index holds too many entries");
+    std::size_t chainCount = 0;
+    table.chains_ = arrayOf<std::uint32_t>(chains, chainCount, "key chain");
+    if (chainCount != table.entryCount_)
+        throw IndexError("the key chains do not match the entries");
+    for (std::size_t i = 0; i < table.entryCount_; ++i) {
+        const Record& record = table.entries_[i];
+        if (std::uint64_t{record.spelling} + record.spellingLength > table.textSize_ ||
+            std::uint64_t{record.key} + record.keyLength > table.textSize_)
+            throw IndexError("entry " + std::to_string(i) + " lies outside the text");
+        if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
+            throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
+        table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength);
+    }
+    for (auto [bytes, slots, name] : {std::tuple{spellingSlots, &table.spellings_, "spelling"},
+                                      std::tuple{keySlots, &table.keys_, "key"}}) {
+        slots->slots = arrayOf<Slot>(bytes, slots->capacity, name);
+        std::size_t empty = 0;
+        for (std::size_t s = 0; s < slots->capacity; ++s) {
+            const std::uint32_t number = slots->slots[s].number;
+            if (number == kNoEntry)
+                ++empty;
+            else if (number >= table.entryCount_)
+                throw IndexError(std::string("a slot of the ") + name + " table names no entry");
+        }
+        // A probe stops at an empty slot: without one it would never end.
+        if (empty == 0)
+            throw IndexError(std::string("the ") + name + " table has no empty slot");
+        if (slots->capacity > std::size_t{kNoEntry})
+            throw IndexError(std::string("the ") + name + " table is too large");
+        slots->count = slots->capacity - empty;
+    }
+    return table;
+}
+
+std::vector<IndexSection> WordTable::sections() const
+{
+    return {{kTextSection, {text_ == nullptr ? "" : text_, textSize_}},
+            {kEntrySection, {reinterpret_cast<const char*>(entries_), entryCount_ * sizeof(Record)}},
+            {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(Slot)}},
+            {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(Slot)}},
+            {kChainSection, {reinterpret_cast<const char*>(chains_), entryCount_ * sizeof(std::uint32_t)}}};
+}
+
+void WordTable::reserve(std::size_t count, std::size_t textBytes)
+{
+    Owned& owned = *owned_;
+    owned.text.reserve(textBytes);
+    owned.entries.reserve(count);
+    owned.chains.reserve(count);
+    const std::size_t capacity = std::max(kSmallestCapacity, count * 3 / 2 + 1);
+    if (capacity > owned.spellingSlots.size())
+        rehash(owned.spellingSlots, spellings_, capacity);
+    if (capacity > owned.keySlots.size())
+        rehash(owned.keySlots, keys_, capacity);
+    refresh();
+}
+
+void WordTable::add(std::string_view spelling, std::string_view key)
+{
+    Owned& owned = *owned_;
+    const auto index = static_cast<std::uint32_t>(owned.entries.size());
+    const auto at = static_cast<std::uint32_t>(owned.text.size());
+    owned.text.insert(owned.text.end(), spelling.begin(), spelling.end());
+    owned.text.insert(owned.text.end(), key.begin(), key.end());
+    owned.entries.push_back({at, static_cast<std::uint32_t>(at + spelling.size()),
+                             static_cast<std::uint32_t>(spelling.size()), static_cast<std::uint32_t>(key.size())});
+    owned.chains.push_back(kNoEntry);
+    refresh();
+    longestSpelling_ = std::max(longestSpelling_, spelling.size());
+    insert(owned.spellingSlots, spellings_, index, spelling);
+    Slot& last = insert(owned.keySlots, keys_, index, key);
+    if (last.number != index) {
+        owned.chains.back() = last.number;
+        last.number = index;
+    }
+}
+
+WordTable::Slot& WordTable::insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text)
+{
+    if (tooFull(view.count, slots.size()))
+        rehash(slots, view, std::max(kSmallestCapacity, slots.size() * 2));
+    const std::uint64_t hash = wordHash(text);
+    const auto tag = static_cast<std::uint32_t>(hash);
+    const bool keys = &view == &keys_;
+    for (std::size_t s = view.home(hash);;) {
+        Slot& slot = slots[s];
+        if (slot.number == kNoEntry) {
+            slot = {tag, number};
+            ++view.count;
+            return slot;
+        }
+        if (slot.hash == tag && (keys ? (*this)[slot.number].key : (*this)[slot.number].spelling) == text)
+            return slot;
+        if (++s == slots.size())
+            s = 0;
+    }
+}
+
+void WordTable::rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity)
+{
+    std::vector<Slot> old(capacity, Slot{0, kNoEntry});
+    old.swap(slots);
+    view.slots = slots.data();
+    view.capacity = capacity;
+    // The home slot comes from the hash's high half, which a slot does not
+    // keep: each text is hashed again.
+    const bool keys = &view == &keys_;
+    for (const Slot& moved : old) {
+        if (moved.number == kNoEntry)
+            continue;
+        const Entry entry = (*this)[moved.number];
+        std::size_t s = view.home(wordHash(keys ? entry.key : entry.spelling));
+        while (slots[s].number != kNoEntry)
+            if (++s == capacity)
+                s = 0;
+        slots[s] = moved;
+    }
+}
+
+void WordTable::refresh()
+{
+    Owned& owned = *owned_;
+    text_ = owned.text.data();
+    textSize_ = owned.text.size();
+    entries_ = owned.entries.data();
+    entryCount_ = owned.entries.size();
+    chains_ = owned.chains.data();
+    spellings_.slots = owned.spellingSlots.data();
+    spellings_.capacity = owned.spellingSlots.size();
+    keys_.slots = owned.keySlots.data();
+    keys_.capacity = owned.keySlots.size();
+}
+
+} // namespace quorle

@@ -1,0 +1,175 @@
+#pragma once
+// The words of the text checker's dictionary: each entry a spelling and its
+// lookup key, found by spelling and by key, the entries of one key chained.
+// A table is either built in memory (from the page files, or a session's own
+// words) or a view of the sections of a compiled index (dictionary_index.h)
+// mapped from disk; lookups run the same code over either.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace quorle {
+
+inline constexpr std::uint32_t kNoEntry = std::numeric_limits<std::uint32_t>::max();
+
+// The hash of a spelling or key: XXH3, the same in every process, so that
+// the hash tables can be stored.
+std::uint64_t wordHash(std::string_view text);
+
+// Four letters naming a section of the index.
+constexpr std::uint32_t sectionId(const char (&name)[5])
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(name[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(name[3])) << 24;
+}
+
+// A compiled index that cannot be used as it is: what is wrong with it.
+class IndexError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A section of the index: its name and its bytes.
+struct IndexSection {
+    std::uint32_t id = 0;
+    std::string_view bytes;
+};
+
+class WordTable {
+public:
+    // The word table's sections: the text of spellings and keys, the entries
+    // (offsets and lengths into the text), a hash table of spellings, one of
+    // keys (each slot naming the last entry of its key) and the chains of
+    // entries of one key (to earlier entries only, so a chain always ends).
+    static constexpr std::uint32_t kTextSection = sectionId("WTXT");
+    static constexpr std::uint32_t kEntrySection = sectionId("WENT");
+    static constexpr std::uint32_t kSpellingSlotSection = sectionId("WSPL");
+    static constexpr std::uint32_t kKeySlotSection = sectionId("WKEY");
+    static constexpr std::uint32_t kChainSection = sectionId("WNXT");
+
+    struct Entry {
+        std::string_view spelling;
+        std::string_view key;
+    };
+
+    WordTable() = default;
+    // The owned vectors live behind a pointer, so views of them stay valid.
+    WordTable(WordTable&&) noexcept = default;
+    WordTable& operator=(WordTable&&) noexcept = default;
+    WordTable(const WordTable&) = delete;
+    WordTable& operator=(const WordTable&) = delete;
+
+    // A view of an index's sections, kept alive by `storage`. `sectionOf`
+    // gives a section's bytes, or an empty view when the index lacks it.
+    // Every size, offset, length, entry number and chain is checked here, so
+    // lookups need no check; a fault throws IndexError naming it.
+    template <typename SectionOf>
+    static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage)
+    {
+        return view(sectionOf(kTextSection), sectionOf(kEntrySection), sectionOf(kSpellingSlotSection),
+                    sectionOf(kKeySlotSection), sectionOf(kChainSection), std::move(storage));
+    }
+    // The sections of this table, to be written into an index.
+    std::vector<IndexSection> sections() const;
+
+    // Room for `count` entries of `textBytes` bytes of spellings and keys.
+    void reserve(std::size_t count, std::size_t textBytes);
+    // A new entry (a built table only; a view is never changed).
+    void add(std::string_view spelling, std::string_view key);
+
+    Entry operator[](std::uint32_t index) const
+    {
+        const Record& record = entries_[index];
+        return {{text_ + record.spelling, record.spellingLength}, {text_ + record.key, record.keyLength}};
+    }
+    std::size_t size() const { return entryCount_; }
+    std::size_t spellingCount() const { return spellings_.count; }
+    std::size_t longestSpelling() const { return longestSpelling_; }
+    bool isView() const { return storage_ != nullptr; }
+
+    // An entry of the spelling, or kNoEntry.
+    std::uint32_t findSpelling(std::string_view spelling) const
+    {
+        return spellings_.find(spelling, wordHash(spelling), [this](std::uint32_t i) { return (*this)[i].spelling; });
+    }
+    // The last entry of the key, or kNoEntry; nextOfKey leads to the others.
+    std::uint32_t lastOfKey(std::string_view key) const
+    {
+        return keys_.find(key, wordHash(key), [this](std::uint32_t i) { return (*this)[i].key; });
+    }
+    std::uint32_t nextOfKey(std::uint32_t index) const { return chains_[index]; }
+
+    // The stored layout of an entry and of a hash slot.
+    struct Record {
+        std::uint32_t spelling;
+        std::uint32_t key;
+        std::uint32_t spellingLength;
+        std::uint32_t keyLength;
+    };
+    struct Slot {
+        std::uint32_t hash;   // the low half of the text's hash
+        std::uint32_t number; // an entry, or kNoEntry for an empty slot
+    };
+
+private:
+    // Open addressing with linear probing; the high half of the hash picks
+    // the first slot, the low half is kept to skip most text comparisons.
+    struct Slots {
+        const Slot* slots = nullptr;
+        std::size_t capacity = 0;
+        std::size_t count = 0;
+        std::size_t home(std::uint64_t hash) const
+        {
+            return static_cast<std::size_t>(((hash >> 32) * capacity) >> 32);
+        }
+        template <typename TextOf>
+        std::uint32_t find(std::string_view text, std::uint64_t hash, TextOf textOf) const
+        {
+            if (capacity == 0)
+                return kNoEntry;
+            const auto tag = static_cast<std::uint32_t>(hash);
+            for (std::size_t s = home(hash);;) {
+                const Slot& slot = slots[s];
+                if (slot.number == kNoEntry || (slot.hash == tag && textOf(slot.number) == text))
+                    return slot.number;
+                if (++s == capacity)
+                    s = 0;
+            }
+        }
+    };
+    struct Owned {
+        std::vector<char> text;
+        std::vector<Record> entries;
+        std::vector<Slot> spellingSlots;
+        std::vector<Slot> keySlots;
+        std::vector<std::uint32_t> chains;
+    };
+
+    static WordTable view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
+                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage);
+    // Stores `number` for its text in a built table's slots unless one is
+    // stored already; returns that slot.
+    Slot& insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text);
+    void rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity);
+    // Points the views at the owned vectors after they changed.
+    void refresh();
+
+    const char* text_ = nullptr;
+    std::size_t textSize_ = 0;
+    const Record* entries_ = nullptr;
+    std::size_t entryCount_ = 0;
+    const std::uint32_t* chains_ = nullptr;
+    Slots spellings_;
+    Slots keys_;
+    std::size_t longestSpelling_ = 0;
+    std::unique_ptr<Owned> owned_ = std::make_unique<Owned>(); // null in a view
+    std::shared_ptr<const void> storage_;                      // the mapping a view reads
+};
+
+} // namespace quorle
