@@ -1,0 +1,173 @@
+// The compiled index: the same answers as the page files, refused when a page
+// file changed, when it is of another version and when it is damaged, each
+// with its reason; the checker then reads the page files and says why.
+#include "core/dictionary_index.h"
+#include "core/lexicon.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace quorle {
+namespace {
+
+namespace fs = std::filesystem;
+using State = IndexOpening::State;
+
+// A copy of the starter data set with its index, in a folder of its own.
+class IndexedDataSet {
+public:
+    IndexedDataSet()
+        : folder_(fs::temp_directory_path() / ("quorle-index-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(++count_)))
+    {
+        fs::copy(QUORLE_DATA_DIR, folder_);
+        DiskTextFiles files;
+        writeIndex(dictionaryIndexOf(files, dataSet()));
+    }
+    ~IndexedDataSet() { fs::remove_all(folder_); }
+    IndexedDataSet(const IndexedDataSet&) = delete;
+    IndexedDataSet& operator=(const IndexedDataSet&) = delete;
+
+    DataSet dataSet() const { return DataSet(folder_.string()); }
+    fs::path path(std::string_view name) const { return folder_ / name; }
+    std::string index() const
+    {
+        std::ifstream in(path(kIndexFileName), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void writeIndex(const std::string& bytes) const
+    {
+        std::ofstream(path(kIndexFileName), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    Lexicon load() const
+    {
+        DiskTextFiles files;
+        return Lexicon::load(files, dataSet());
+    }
+
+private:
+    static inline int count_ = 0;
+    fs::path folder_;
+};
+
+bool noticed(const Lexicon& lexicon, const std::string& part)
+{
+    for (const std::string& notice : lexicon.notices())
+        if (notice.find(part) != std::string::npos && notice.find("quorle-build-dictionary --index") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
+{
+    const IndexedDataSet data;
+    ASSERT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    const Lexicon indexed = data.load();
+    EXPECT_FALSE(noticed(indexed, ""));
+    fs::remove(data.path(kIndexFileName));
+    const Lexicon fromPages = data.load();
+    EXPECT_TRUE(fromPages.notices().empty()) << "a small data set without an index is not told so";
+
+    enum Kind { Listed, OtherSpelling, StemWithEnding, Compound, Unlisted };
+    const struct {
+        const char* word;
+        Kind kind;
+    } cases[] = {
+        {"ADaT", Listed},         {"kAgaL", Listed},          {"kAkA", Listed},
+        {"amir", OtherSpelling},  {"bimAr", OtherSpelling},   {"ADaTano", StemWithEnding},
+        {"kAgaLamA^", StemWithEnding}, {"kAgaLakAkA", Compound}, {"kAgaLakAch", Compound},
+        {"xyz", Unlisted},        {"kAgaLx", Unlisted},
+    };
+    for (const auto& c : cases) {
+        const Lexicon::Verdict expected = fromPages.check(c.word);
+        const Kind kind = expected.compound           ? Compound
+                          : !expected.root.empty()    ? StemWithEnding
+                          : expected.correct          ? Listed
+                          : fromPages.hasOtherSpelling(c.word) ? OtherSpelling
+                                                      : Unlisted;
+        EXPECT_EQ(kind, c.kind) << c.word << ": the table should cover every verdict";
+        const Lexicon::Verdict verdict = indexed.check(c.word);
+        EXPECT_EQ(verdict.correct, expected.correct) << c.word;
+        EXPECT_EQ(verdict.root, expected.root) << c.word;
+        EXPECT_EQ(verdict.compound, expected.compound) << c.word;
+        EXPECT_EQ(indexed.suggest(c.word), fromPages.suggest(c.word)) << c.word;
+    }
+    EXPECT_EQ(indexed.size(), fromPages.size());
+}
+
+TEST(DictionaryIndex, AChangedPageFileIsNoticed)
+{
+    const IndexedDataSet data;
+    // The same bytes at another time (a copy that did not keep it): still used.
+    const auto page = data.path("pgk.txt");
+    fs::last_write_time(page, fs::last_write_time(page) - std::chrono::hours(24));
+    EXPECT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+
+    std::ofstream(page, std::ios::app) << "kamaLak             kamaLak                                 f-----\r\n";
+    const IndexOpening opening = openDictionaryIndex(data.dataSet());
+    EXPECT_EQ(opening.state, State::Stale);
+    EXPECT_NE(opening.reason.find("pgk.txt"), std::string::npos) << opening.reason;
+    const Lexicon lexicon = data.load();
+    EXPECT_TRUE(noticed(lexicon, "out of date: pgk.txt")) << lexicon.notices().front();
+    EXPECT_TRUE(lexicon.contains("kamaLak")); // read from the page files
+
+    fs::remove(data.path("pgz.txt"));
+    EXPECT_NE(openDictionaryIndex(data.dataSet()).reason.find("pgk.txt"), std::string::npos);
+}
+
+TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
+{
+    const IndexedDataSet data;
+    const std::string good = data.index();
+    // The word table's entries pointing past the text, under a valid checksum.
+    std::string crafted;
+    {
+        const IndexFile index(good);
+        std::string entries(index.section(WordTable::kEntrySection));
+        const std::uint32_t far = 1u << 30;
+        std::memcpy(entries.data() + sizeof(WordTable::Record), &far, sizeof far);
+        std::vector<IndexSection> sections;
+        for (std::uint32_t id : {kPageStampSection, WordTable::kTextSection, WordTable::kSpellingSlotSection,
+                                 WordTable::kKeySlotSection, WordTable::kChainSection})
+            sections.push_back({id, index.section(id)});
+        sections.push_back({WordTable::kEntrySection, entries});
+        crafted = encodeIndex(sections);
+    }
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x20;
+    std::string otherVersion = good;
+    otherVersion[8] = 9;
+    const struct {
+        std::string bytes;
+        State state;
+        const char* reason;
+    } cases[] = {
+        {good.substr(0, good.size() / 2), State::Damaged, "truncated"},
+        {good.substr(0, 10), State::Damaged, "truncated"},
+        {"", State::Damaged, "truncated"},
+        {flipped, State::Damaged, "checksum"},
+        {"QUORLIDY" + good.substr(8), State::Damaged, "signature"},
+        {otherVersion, State::OtherVersion, "version 9"},
+        {crafted, State::Damaged, "entry 1 lies outside the text"},
+    };
+    for (const auto& c : cases) {
+        data.writeIndex(c.bytes);
+        const IndexOpening opening = openDictionaryIndex(data.dataSet());
+        EXPECT_EQ(opening.state, c.state) << c.reason;
+        EXPECT_NE(opening.reason.find(c.reason), std::string::npos) << opening.reason;
+        const Lexicon lexicon = data.load();
+        EXPECT_TRUE(noticed(lexicon, opening.reason)) << c.reason;
+        EXPECT_TRUE(lexicon.check("ADaTano").correct); // from the page files
+    }
+}
+
+} // namespace
+} // namespace quorle
