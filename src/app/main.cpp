@@ -40,8 +40,12 @@ int main(int argc, char** argv)
         executable = argv[0];
     const DataSet dataSet = findDataSet(options.dataDir, executable);
 
-    if (options.spellMode != cli::SpellMode::None)
+    if (options.spellMode != cli::SpellMode::None) {
+        // Lines in blocks, not a character at a time through C's stdio; -a
+        // flushes each answer itself.
+        std::ios::sync_with_stdio(false);
         return cli::runSpell(options, dataSet, QUORLE_VERSION, std::cin, std::cout, std::cerr);
+    }
     if (!options.command.empty()) {
         cli::setPdfPrinterFactory(&makePdfPrinter);
         return cli::runCommand(options, dataSet, std::cout, std::cerr);

@@ -124,10 +124,20 @@ std::string encodeIndex(const std::vector<IndexSection>& sections)
     std::memcpy(header.signature, kSignature, sizeof kSignature);
     header.version = kIndexFormatVersion;
     header.sectionCount = static_cast<std::uint32_t>(sections.size());
-    header.fileSize = file.size();
-    header.checksum = checksumOf(std::string_view(file).substr(sizeof header));
     std::memcpy(file.data(), &header, sizeof header);
+    sealIndex(file);
     return file;
+}
+
+void sealIndex(std::string& bytes)
+{
+    Header header{};
+    if (bytes.size() < sizeof header)
+        return;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    header.fileSize = bytes.size();
+    header.checksum = checksumOf(std::string_view(bytes).substr(sizeof header));
+    std::memcpy(bytes.data(), &header, sizeof header);
 }
 
 std::vector<PageStamp> pageStamps(const DataSet& dataSet)

@@ -53,6 +53,9 @@ private:
 
 // The whole file for these sections, each aligned, in the given order.
 std::string encodeIndex(const std::vector<IndexSection>& sections);
+// Sets the header's file size and checksum to what `bytes` hold, so that a
+// crafted index (the fuzz target's) reaches the checks behind them.
+void sealIndex(std::string& bytes);
 
 // A page file as the index was made from it.
 struct PageStamp {

@@ -13,6 +13,7 @@
 #include <unicode/utf8.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace quorle {
@@ -30,6 +31,10 @@ Utf16Text decode(std::string_view utf8)
     Utf16Text decoded;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto length = static_cast<std::int32_t>(utf8.size());
+    // Never more UTF-16 units than UTF-8 bytes: one buffer, filled in place.
+    UChar* units = decoded.text.getBuffer(length + 1);
+    decoded.byteOffset.reserve(utf8.size() + 1);
+    std::int32_t written = 0;
     std::int32_t i = 0;
     while (i < length) {
         const std::int32_t start = i;
@@ -37,10 +42,11 @@ Utf16Text decode(std::string_view utf8)
         U8_NEXT(bytes, i, length, c);
         if (c < 0)
             c = 0xFFFD;
-        decoded.text.append(c);
+        U16_APPEND_UNSAFE(units, written, c);
         for (int unit = 0; unit < U16_LENGTH(c); ++unit)
             decoded.byteOffset.push_back(static_cast<std::size_t>(start));
     }
+    decoded.text.releaseBuffer(written);
     decoded.byteOffset.push_back(utf8.size());
     return decoded;
 }
@@ -61,9 +67,17 @@ bool isGujaratiPart(UChar32 c, bool afterGujarati)
 TextWord::Kind kindOf(const icu::UnicodeString& word)
 {
     bool gujarati = false, latin = false, other = false, digit = false;
-    for (std::int32_t i = 0; i < word.length(); i = word.moveIndex32(i, 1)) {
-        const UChar32 c = word.char32At(i);
-        if (u_isdigit(c)) {
+    const UChar* units = word.getBuffer();
+    const std::int32_t length = word.length();
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U16_NEXT(units, i, length, c);
+        // The letters of nearly every word first, without a property lookup.
+        if (c >= 0x0A80 && c <= 0x0AFF && !(c >= 0x0AE6 && c <= 0x0AEF)) {
+            gujarati = true;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            latin = true;
+        } else if (u_isdigit(c)) {
             digit = true;
         } else if (isGujaratiLetterOrSign(c)) {
             gujarati = true;
@@ -71,7 +85,7 @@ TextWord::Kind kindOf(const icu::UnicodeString& word)
             UErrorCode status = U_ZERO_ERROR;
             (uscript_getScript(c, &status) == USCRIPT_LATIN ? latin : other) = true;
         } else if (isJoiner(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK)) {
-            // Joiners and combining marks belong to the letters around them.
+            // Joiners and combining marks belong to the letters they follow.
         } else if (c != '\'' && c != 0x2019 && c != '.' && c != ',') {
             other = true;
         }
@@ -207,18 +221,23 @@ std::vector<TextWord> findWords(std::string_view utf8Text)
         const icu::UnicodeString piece = decoded.text.tempSubStringBetween(start, end);
         if (piece.indexOf(static_cast<UChar>(0xFFFD)) >= 0)
             continue;
-        auto addWord = [&](std::int32_t from, std::int32_t to) {
+        auto addWord = [&](std::int32_t from, std::int32_t to, std::optional<TextWord::Kind> kind) {
             const icu::UnicodeString part = decoded.text.tempSubStringBetween(from, to);
             TextWord word;
             word.offset = decoded.byteOffset[static_cast<std::size_t>(from)];
             word.length = decoded.byteOffset[static_cast<std::size_t>(to)] - word.offset;
+            // Text already in NFC is its own bytes: valid UTF-8, since a
+            // piece with an undecodable sequence was passed over.
             UErrorCode normalizing = U_ZERO_ERROR;
-            nfc->normalize(part, normalizing).toUTF8String(word.text);
-            word.kind = kindOf(part);
+            if (nfc->quickCheck(part, normalizing) == UNORM_YES && U_SUCCESS(normalizing))
+                word.text = utf8Text.substr(word.offset, word.length);
+            else
+                nfc->normalize(part, normalizing = U_ZERO_ERROR).toUTF8String(word.text);
+            word.kind = kind ? *kind : kindOf(part);
             found.push_back(std::move(word));
         };
-        if (kindOf(piece) != TextWord::Kind::Other) {
-            addWord(start, end);
+        if (const TextWord::Kind kind = kindOf(piece); kind != TextWord::Kind::Other) {
+            addWord(start, end, kind);
             continue;
         }
         // Digits or letters of another script written onto Gujarati letters
@@ -229,12 +248,12 @@ std::vector<TextWord> findWords(std::string_view utf8Text)
         for (std::int32_t i = start; i < end; i = decoded.text.moveIndex32(i, 1)) {
             const bool gujarati = isGujaratiPart(decoded.text.char32At(i), partGujarati);
             if (gujarati != partGujarati) {
-                addWord(partStart, i);
+                addWord(partStart, i, std::nullopt);
                 partStart = i;
                 partGujarati = gujarati;
             }
         }
-        addWord(partStart, end);
+        addWord(partStart, end, std::nullopt);
     }
     return joinSchemeSigns(utf8Text, std::move(found));
 }

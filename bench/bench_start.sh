@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The compiled index (dictionary.idx) measured with its baselines, in one run,
+# as whole processes, runs of the commands interleaved:
+#   start:   quorle -l on an empty file beside quorle --version (target: at
+#            most 1.5 times) and beside -l without the index (page files);
+#   speed:   quorle -l on 500,000 or more word tokens of real Gujarati text,
+#            start-up included, beside hunspell -l with hunspell-gu
+#            (WORDCHARS added, as bench/compare_hunspell.sh does) on the same
+#            file (target: 6 times faster) and beside -l without the index;
+#   memory:  the peak resident memory of those runs (target: no more than
+#            hunspell's);
+#   window:  the text window's first verdict after opening (target: 50 ms).
+# The text: the message strings of Debian's Gujarati translations
+# (/usr/share/locale/gu/LC_MESSAGES/*.mo through msgunfmt and msgexec),
+# repeated until it holds enough Gujarati words.
+#
+# Usage: bench/bench_start.sh [BUILD_DIR [DICTIONARY_DIR [RUNS]]]
+#   BUILD_DIR       holds quorle and bench/bench_start_window (default build)
+#   DICTIONARY_DIR  the full dictionary with its index (default BUILD_DIR/dictionary)
+#   RUNS            runs of each command (default 9; the text runs: a third)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+dictionary=$(realpath "${2:-$build/dictionary}")
+runs=${3:-9}
+hunspell_gu=/usr/share/hunspell/gu_IN
+for tool in hunspell msgunfmt msgexec python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
+done
+[ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
+[ -f "$dictionary/dictionary.idx" ] || { echo "no full dictionary with its index in $dictionary" >&2; exit 2; }
+[ -f "$build/hunspell/gu_IN.aff" ] || { echo "no hunspell export in $build/hunspell (for WORDCHARS)" >&2; exit 2; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export LC_ALL=C.UTF-8
+
+# The data set with its index, and the same without it (read as before the
+# index: the baseline). Links keep the page files' times.
+mkdir "$scratch/indexed" "$scratch/pages"
+ln -s "$dictionary"/* "$scratch/indexed/"
+ln -s "$dictionary"/* "$scratch/pages/"
+rm "$scratch/pages/dictionary.idx"
+for folder in indexed pages; do
+  [ -e "$scratch/$folder/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/$folder/endings.txt"
+done
+
+mkdir "$scratch/hunspell-gu"
+cp "$hunspell_gu.dic" "$scratch/hunspell-gu/gu_IN.dic"
+{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$build/hunspell/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
+
+for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
+  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
+done > "$scratch/once.txt"
+echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files" \
+  "($(dpkg -S /usr/share/locale/gu/LC_MESSAGES/*.mo 2>/dev/null | cut -d: -f1 | sort -u | tr '\n' ' '))"
+
+python3 bench/bench_start.py --quorle "$build/quorle" --indexed "$scratch/indexed" --pages "$scratch/pages" \
+  --hunspell "$scratch/hunspell-gu/gu_IN" --once "$scratch/once.txt" --text "$scratch/text.txt" --runs "$runs"
+
+if [ -x "$build/bench/bench_start_window" ]; then
+  QT_QPA_PLATFORM=offscreen "$build/bench/bench_start_window" "$scratch/indexed" "$scratch/pages" "$runs"
+fi
