@@ -74,6 +74,13 @@ dpkg-deb --extract "$data" "$scratch/data"
 for file in key.txt pga.txt pgk.txt; do
   cmp -s "$file" "$scratch/data/usr/share/quorle/$file" || fail "quorle-data's $file differs from the build's"
 done
+# The compiled index, where the build made one: the package keeps the page
+# files' times, so the unpacked data set's index is used without a word.
+if [ -e dictionary.idx ]; then
+  grep -qx /usr/share/quorle/dictionary.idx <<<"$files" || fail "quorle-data lacks /usr/share/quorle/dictionary.idx"
+  notices=$(echo કમલ | ./quorle --data-dir "$scratch/data/usr/share/quorle" -l 2>&1 >/dev/null || true)
+  [ -z "$notices" ] || fail "-l on quorle-data's data set says: $notices"
+fi
 
 # --- hunspell-gu-quorle: the export where hunspell's users look -------------
 if [[ " ${packages[*]} " == *" $hunspell "* ]]; then

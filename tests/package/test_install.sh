@@ -68,6 +68,14 @@ else
   fail "installed check kavi exited $?"
 fi
 
+# The compiled index, where the build made one (the full dictionary): the
+# install keeps the page files' times, so -l uses it without a word on stderr.
+if [ -e "$build/dictionary.idx" ]; then
+  cmp -s "$build/dictionary.idx" "$share/quorle/dictionary.idx" || fail "share/quorle/dictionary.idx differs from the build's"
+  notices=$(echo કમલ | "$quorle" -l 2>&1 >/dev/null || true)
+  [ -z "$notices" ] || fail "-l on the installed data set says: $notices"
+fi
+
 # It reads the data set from share/quorle: without a page file there, it stops.
 mv "$share/quorle/pgk.txt" "$root/pgk.txt"
 status=0
