@@ -70,7 +70,7 @@ constexpr std::uint64_t kIndexWorthwhileBytes = 1 << 20;
 
 } // namespace
 
-IndexFile::IndexFile(std::string_view bytes)
+IndexFile::IndexFile(std::string_view bytes, const CheckedPart& checked)
 {
     Header header{};
     if (bytes.size() < sizeof header)
@@ -84,7 +84,19 @@ IndexFile::IndexFile(std::string_view bytes)
     if (header.fileSize != bytes.size())
         throw IndexError((header.fileSize > bytes.size() ? "it is truncated (" : "it has bytes past its end (") +
                          std::to_string(bytes.size()) + " bytes of " + std::to_string(header.fileSize) + ")");
-    if (checksumOf(bytes.substr(sizeof header)) != header.checksum)
+    // In parts, each given back once read, so that the check does not keep
+    // the whole file resident.
+    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
+        throw std::bad_alloc();
+    constexpr std::size_t kPart = 1 << 20;
+    for (std::size_t at = sizeof header; at < bytes.size(); at += kPart) {
+        const std::string_view part = bytes.substr(at, kPart);
+        XXH3_64bits_update(state.get(), part.data(), part.size());
+        if (checked)
+            checked(part);
+    }
+    if (XXH3_64bits_digest(state.get()) != header.checksum)
         throw IndexError("its checksum does not match its contents");
     if (header.sectionCount > (bytes.size() - sizeof header) / sizeof(DirectoryEntry))
         throw IndexError("its section directory runs past its end");
@@ -256,13 +268,14 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
     const std::string path = dataSet.path(kIndexFileName);
     try {
         auto mapping = std::make_shared<const MappedFile>(path);
-        const IndexFile index(mapping->bytes());
+        const CheckedPart release = [&mapping](std::string_view part) { mapping->release(part); };
+        const IndexFile index(mapping->bytes(), release);
         if (std::string changed = changedPageFile(index.section(kPageStampSection), dataSet); !changed.empty()) {
             opening.state = State::Stale;
             opening.reason = changed + " changed since it was made";
             return opening;
         }
-        opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, std::move(mapping));
+        opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, mapping, release);
         opening.state = State::Used;
     } catch (const RunTimeError& error) {
         opening.state = error.error() == "File not found" ? State::Missing : State::Damaged;

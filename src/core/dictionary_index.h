@@ -43,7 +43,8 @@ public:
 // IndexVersionError or IndexError naming the fault.
 class IndexFile {
 public:
-    explicit IndexFile(std::string_view bytes);
+    // `checked` is told of each part of the file once its checksum is taken.
+    explicit IndexFile(std::string_view bytes, const CheckedPart& checked = {});
     // The section's bytes; a view with no data when the index lacks it.
     std::string_view section(std::uint32_t id) const;
 

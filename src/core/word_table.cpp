@@ -38,8 +38,15 @@ template <typename T> const T* arrayOf(std::string_view bytes, std::size_t& coun
 } // namespace
 
 WordTable WordTable::view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
-                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage)
+                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage,
+                          const CheckedPart& checked)
 {
+    // The items of one block are checked, then the block is given back.
+    constexpr std::size_t kBlock = 1 << 16;
+    auto done = [&](const auto* items, std::size_t from, std::size_t to) {
+        if (checked)
+            checked({reinterpret_cast<const char*>(items + from), (to - from) * sizeof *items});
+    };
     if (entries.data() == nullptr || spellingSlots.data() == nullptr || keySlots.data() == nullptr ||
         chains.data() == nullptr || text.data() == nullptr)
         throw IndexError("a section of the word table is missing");
@@ -55,31 +62,40 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     table.chains_ = arrayOf<std::uint32_t>(chains, chainCount, "key chain");
     if (chainCount != table.entryCount_)
         throw IndexError("the key chains do not match the entries");
-    for (std::size_t i = 0; i < table.entryCount_; ++i) {
-        const Record& record = table.entries_[i];
-        if (std::uint64_t{record.spelling} + record.spellingLength > table.textSize_ ||
-            std::uint64_t{record.key} + record.keyLength > table.textSize_)
-            throw IndexError("entry " + std::to_string(i) + " lies outside the text");
-        if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
-            throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
-        table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength);
+    for (std::size_t from = 0; from < table.entryCount_; from += kBlock) {
+        const std::size_t to = std::min(table.entryCount_, from + kBlock);
+        for (std::size_t i = from; i < to; ++i) {
+            const Record& record = table.entries_[i];
+            if (std::uint64_t{record.spelling} + record.spellingLength > table.textSize_ ||
+                std::uint64_t{record.key} + record.keyLength > table.textSize_)
+                throw IndexError("entry " + std::to_string(i) + " lies outside the text");
+            if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
+                throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
+            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength);
+        }
+        done(table.entries_, from, to);
+        done(table.chains_, from, to);
     }
     for (auto [bytes, slots, name] : {std::tuple{spellingSlots, &table.spellings_, "spelling"},
                                       std::tuple{keySlots, &table.keys_, "key"}}) {
         slots->slots = arrayOf<Slot>(bytes, slots->capacity, name);
+        if (slots->capacity > std::size_t{kNoEntry})
+            throw IndexError(std::string("the ") + name + " table is too large");
         std::size_t empty = 0;
-        for (std::size_t s = 0; s < slots->capacity; ++s) {
-            const std::uint32_t number = slots->slots[s].number;
-            if (number == kNoEntry)
-                ++empty;
-            else if (number >= table.entryCount_)
-                throw IndexError(std::string("a slot of the ") + name + " table names no entry");
+        for (std::size_t from = 0; from < slots->capacity; from += kBlock) {
+            const std::size_t to = std::min(slots->capacity, from + kBlock);
+            for (std::size_t s = from; s < to; ++s) {
+                const std::uint32_t number = slots->slots[s].number;
+                if (number == kNoEntry)
+                    ++empty;
+                else if (number >= table.entryCount_)
+                    throw IndexError(std::string("a slot of the ") + name + " table names no entry");
+            }
+            done(slots->slots, from, to);
         }
         // A probe stops at an empty slot: without one it would never end.
         if (empty == 0)
             throw IndexError(std::string("the ") + name + " table has no empty slot");
-        if (slots->capacity > std::size_t{kNoEntry})
-            throw IndexError(std::string("the ") + name + " table is too large");
         slots->count = slots->capacity - empty;
     }
     return table;

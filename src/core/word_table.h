@@ -6,6 +6,7 @@
 // mapped from disk; lookups run the same code over either.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -34,6 +35,10 @@ class IndexError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Told of each part of the index once it has been checked (to give back
+// its memory until a lookup needs it); may be empty.
+using CheckedPart = std::function<void(std::string_view)>;
 
 // A section of the index: its name and its bytes.
 struct IndexSection {
@@ -68,12 +73,13 @@ public:
     // A view of an index's sections, kept alive by `storage`. `sectionOf`
     // gives a section's bytes, or an empty view when the index lacks it.
     // Every size, offset, length, entry number and chain is checked here, so
-    // lookups need no check; a fault throws IndexError naming it.
+    // lookups need no check; a fault throws IndexError naming it. `checked`
+    // is told of each part read for the check.
     template <typename SectionOf>
-    static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage)
+    static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage, const CheckedPart& checked = {})
     {
         return view(sectionOf(kTextSection), sectionOf(kEntrySection), sectionOf(kSpellingSlotSection),
-                    sectionOf(kKeySlotSection), sectionOf(kChainSection), std::move(storage));
+                    sectionOf(kKeySlotSection), sectionOf(kChainSection), std::move(storage), checked);
     }
     // The sections of this table, to be written into an index.
     std::vector<IndexSection> sections() const;
@@ -152,7 +158,8 @@ private:
     };
 
     static WordTable view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
-                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage);
+                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage,
+                          const CheckedPart& checked);
     // Stores `number` for its text in a built table's slots unless one is
     // stored already; returns that slot.
     Slot& insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace quorle {
@@ -41,6 +42,19 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
         size_ = std::exchange(other.size_, 0);
     }
     return *this;
+}
+
+void MappedFile::release(std::string_view part) const noexcept
+{
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data());
+    const std::uintptr_t first = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t end = (begin + part.size()) / pageSize * pageSize;
+    if (part.empty() || first >= end || begin < reinterpret_cast<std::uintptr_t>(address_) ||
+        begin + part.size() > reinterpret_cast<std::uintptr_t>(address_) + size_)
+        return;
+    // A private mapping never written: its pages come back from the file.
+    ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 void MappedFile::unmap() noexcept

@@ -20,6 +20,10 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view bytes() const { return {static_cast<const char*>(address_), size_}; }
+    // Gives back the memory of the whole pages inside `part` (of bytes()):
+    // what was read once to be checked need not stay resident, and is read
+    // again from the file, unchanged, when next used.
+    void release(std::string_view part) const noexcept;
 
 private:
     void unmap() noexcept;
