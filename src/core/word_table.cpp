@@ -130,8 +130,10 @@ void WordTable::add(std::string_view spelling, std::string_view key)
     const auto index = static_cast<std::uint32_t>(owned.entries.size());
     const auto at = static_cast<std::uint32_t>(owned.text.size());
     owned.text.insert(owned.text.end(), spelling.begin(), spelling.end());
-    owned.text.insert(owned.text.end(), key.begin(), key.end());
-    owned.entries.push_back({at, static_cast<std::uint32_t>(at + spelling.size()),
+    // Most words hold no uncertain letter: their key is their spelling.
+    if (key != spelling)
+        owned.text.insert(owned.text.end(), key.begin(), key.end());
+    owned.entries.push_back({at, static_cast<std::uint32_t>(key != spelling ? at + spelling.size() : at),
                              static_cast<std::uint32_t>(spelling.size()), static_cast<std::uint32_t>(key.size())});
     owned.chains.push_back(kNoEntry);
     refresh();
