@@ -124,8 +124,19 @@ void WordTable::reserve(std::size_t count, std::size_t textBytes)
     refresh();
 }
 
+void WordTable::own()
+{
+    WordTable built;
+    built.reserve(entryCount_ + 1, textSize_);
+    for (std::uint32_t i = 0; i < entryCount_; ++i)
+        built.add((*this)[i].spelling, (*this)[i].key);
+    *this = std::move(built);
+}
+
 void WordTable::add(std::string_view spelling, std::string_view key)
 {
+    if (!owned_)
+        own();
     Owned& owned = *owned_;
     const auto index = static_cast<std::uint32_t>(owned.entries.size());
     const auto at = static_cast<std::uint32_t>(owned.text.size());

@@ -86,7 +86,8 @@ public:
 
     // Room for `count` entries of `textBytes` bytes of spellings and keys.
     void reserve(std::size_t count, std::size_t textBytes);
-    // A new entry (a built table only; a view is never changed).
+    // A new entry. A view is never changed: asked to, it first becomes a
+    // built table of its own, the same entries in the same order.
     void add(std::string_view spelling, std::string_view key);
 
     Entry operator[](std::uint32_t index) const
@@ -97,7 +98,6 @@ public:
     std::size_t size() const { return entryCount_; }
     std::size_t spellingCount() const { return spellings_.count; }
     std::size_t longestSpelling() const { return longestSpelling_; }
-    bool isView() const { return storage_ != nullptr; }
 
     // An entry of the spelling, or kNoEntry.
     std::uint32_t findSpelling(std::string_view spelling) const
@@ -166,6 +166,8 @@ private:
     void rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity);
     // Points the views at the owned vectors after they changed.
     void refresh();
+    // A view's entries copied into a built table.
+    void own();
 
     const char* text_ = nullptr;
     std::size_t textSize_ = 0;

@@ -72,6 +72,13 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
     ASSERT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
     const Lexicon indexed = data.load();
     EXPECT_FALSE(noticed(indexed, ""));
+    // A word added to a dictionary loaded from the index (a tool's, not a
+    // session's) is taken as it would be from the page files.
+    Lexicon grown = data.load();
+    grown.add("kAgaLo");
+    EXPECT_TRUE(grown.contains("kAgaLo"));
+    EXPECT_TRUE(grown.check("ADaTano").correct);
+    EXPECT_EQ(grown.size(), indexed.size() + 1);
     fs::remove(data.path(kIndexFileName));
     const Lexicon fromPages = data.load();
     EXPECT_TRUE(fromPages.notices().empty()) << "a small data set without an index is not told so";
