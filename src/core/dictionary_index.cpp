@@ -5,8 +5,13 @@
 #include "startup/data_set.h"
 #include "startup/page_record.h"
 
-#define XXH_INLINE_ALL
+// The library's XXH3, which picks the widest vector instructions the
+// processor has: the checksum reads the whole index at every start.
+#if defined(__x86_64__) || defined(__i386__)
+#include <xxh_x86dispatch.h>
+#else
 #include <xxhash.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
