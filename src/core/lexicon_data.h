@@ -1,6 +1,7 @@
 #pragma once
-// Inside the text checker's dictionary (engine files only): the records in
-// memory with their indexes, and the roman letters' classes the rules share.
+// Inside the text checker's dictionary (engine files only): the records with
+// their indexes (a WordTable, built or mapped from the compiled index), and
+// the roman letters' classes the rules share.
 // Each job lives in a file of its own: lexicon.cpp loads and looks up and
 // gives the verdict, lexicon_endings.cpp reads endings.txt and finds stems,
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
