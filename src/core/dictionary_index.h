@@ -11,7 +11,8 @@
 //   sections   PAGE: per page letter, the page file as the index was made
 //              from it: letter, present, size, modification time in whole
 //              seconds, XXH3 of its bytes (32 bytes a page)
-//              WTXT, WENT, WSPL, WKEY, WNXT: the word table (word_table.h)
+//              WTXT, WENT, WSPL, WKEY, WNXT, WCNT: the word table
+//              (word_table.h)
 //
 // A reader ignores sections it does not know, so tables can be added
 // without a new version; a change to a known section needs one.

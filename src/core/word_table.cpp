@@ -38,8 +38,8 @@ template <typename T> const T* arrayOf(std::string_view bytes, std::size_t& coun
 } // namespace
 
 WordTable WordTable::view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
-                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage,
-                          const CheckedPart& checked)
+                          std::string_view keySlots, std::string_view chains, std::string_view counts,
+                          std::shared_ptr<const void> storage, const CheckedPart& checked)
 {
     // The items of one block are checked, then the block is given back.
     constexpr std::size_t kBlock = 1 << 16;
@@ -48,8 +48,10 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
             checked({reinterpret_cast<const char*>(items + from), (to - from) * sizeof *items});
     };
     if (entries.data() == nullptr || spellingSlots.data() == nullptr || keySlots.data() == nullptr ||
-        chains.data() == nullptr || text.data() == nullptr)
+        chains.data() == nullptr || text.data() == nullptr || counts.data() == nullptr)
         throw IndexError("a section of the word table is missing");
+    if (counts.size() != sizeof counts_)
+        throw IndexError("the count section's size is wrong");
     WordTable table;
     table.owned_.reset();
     table.storage_ = std::move(storage);
@@ -76,38 +78,28 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
         done(table.entries_, from, to);
         done(table.chains_, from, to);
     }
-    for (auto [bytes, slots, name] : {std::tuple{spellingSlots, &table.spellings_, "spelling"},
-                                      std::tuple{keySlots, &table.keys_, "key"}}) {
+    std::uint64_t distinct[2];
+    std::memcpy(distinct, counts.data(), sizeof distinct);
+    for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, distinct[0], "spelling"},
+                                             std::tuple{keySlots, &table.keys_, distinct[1], "key"}}) {
         slots->slots = arrayOf<Slot>(bytes, slots->capacity, name);
-        if (slots->capacity > std::size_t{kNoEntry})
-            throw IndexError(std::string("the ") + name + " table is too large");
-        std::size_t empty = 0;
-        for (std::size_t from = 0; from < slots->capacity; from += kBlock) {
-            const std::size_t to = std::min(slots->capacity, from + kBlock);
-            for (std::size_t s = from; s < to; ++s) {
-                const std::uint32_t number = slots->slots[s].number;
-                if (number == kNoEntry)
-                    ++empty;
-                else if (number >= table.entryCount_)
-                    throw IndexError(std::string("a slot of the ") + name + " table names no entry");
-            }
-            done(slots->slots, from, to);
-        }
-        // A probe stops at an empty slot: without one it would never end.
-        if (empty == 0)
-            throw IndexError(std::string("the ") + name + " table has no empty slot");
-        slots->count = slots->capacity - empty;
+        slots->entryCount = static_cast<std::uint32_t>(table.entryCount_);
+        // Only what size() says: no lookup depends on it.
+        slots->count = static_cast<std::size_t>(std::min<std::uint64_t>(count, slots->capacity));
     }
     return table;
 }
 
 std::vector<IndexSection> WordTable::sections() const
 {
+    counts_[0] = spellings_.count;
+    counts_[1] = keys_.count;
     return {{kTextSection, {text_ == nullptr ? "" : text_, textSize_}},
             {kEntrySection, {reinterpret_cast<const char*>(entries_), entryCount_ * sizeof(Record)}},
             {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(Slot)}},
             {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(Slot)}},
-            {kChainSection, {reinterpret_cast<const char*>(chains_), entryCount_ * sizeof(std::uint32_t)}}};
+            {kChainSection, {reinterpret_cast<const char*>(chains_), entryCount_ * sizeof(std::uint32_t)}},
+            {kCountSection, {reinterpret_cast<const char*>(counts_), sizeof counts_}}};
 }
 
 void WordTable::reserve(std::size_t count, std::size_t textBytes)
@@ -209,8 +201,10 @@ void WordTable::refresh()
     chains_ = owned.chains.data();
     spellings_.slots = owned.spellingSlots.data();
     spellings_.capacity = owned.spellingSlots.size();
+    spellings_.entryCount = static_cast<std::uint32_t>(entryCount_);
     keys_.slots = owned.keySlots.data();
     keys_.capacity = owned.keySlots.size();
+    keys_.entryCount = static_cast<std::uint32_t>(entryCount_);
 }
 
 } // namespace quorle

@@ -50,13 +50,15 @@ class WordTable {
 public:
     // The word table's sections: the text of spellings and keys, the entries
     // (offsets and lengths into the text), a hash table of spellings, one of
-    // keys (each slot naming the last entry of its key) and the chains of
-    // entries of one key (to earlier entries only, so a chain always ends).
+    // keys (each slot naming the last entry of its key), the chains of
+    // entries of one key (to earlier entries only, so a chain always ends)
+    // and the counts of distinct spellings and keys (two u64).
     static constexpr std::uint32_t kTextSection = sectionId("WTXT");
     static constexpr std::uint32_t kEntrySection = sectionId("WENT");
     static constexpr std::uint32_t kSpellingSlotSection = sectionId("WSPL");
     static constexpr std::uint32_t kKeySlotSection = sectionId("WKEY");
     static constexpr std::uint32_t kChainSection = sectionId("WNXT");
+    static constexpr std::uint32_t kCountSection = sectionId("WCNT");
 
     struct Entry {
         std::string_view spelling;
@@ -72,16 +74,20 @@ public:
 
     // A view of an index's sections, kept alive by `storage`. `sectionOf`
     // gives a section's bytes, or an empty view when the index lacks it.
-    // Every size, offset, length, entry number and chain is checked here, so
-    // lookups need no check; a fault throws IndexError naming it. `checked`
-    // is told of each part read for the check.
+    // Every size, offset, length and chain is checked here; a fault throws
+    // IndexError naming it. The hash tables are checked as they are used,
+    // which costs a lookup next to nothing and the start a pass over them:
+    // a slot naming no entry is passed over, and a probe ends after every
+    // slot. `checked` is told of each part read for the check.
     template <typename SectionOf>
     static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage, const CheckedPart& checked = {})
     {
         return view(sectionOf(kTextSection), sectionOf(kEntrySection), sectionOf(kSpellingSlotSection),
-                    sectionOf(kKeySlotSection), sectionOf(kChainSection), std::move(storage), checked);
+                    sectionOf(kKeySlotSection), sectionOf(kChainSection), sectionOf(kCountSection),
+                    std::move(storage), checked);
     }
-    // The sections of this table, to be written into an index.
+    // The sections of this table, to be written into an index; valid while
+    // the table lives unchanged.
     std::vector<IndexSection> sections() const;
 
     // Room for `count` entries of `textBytes` bytes of spellings and keys.
@@ -130,6 +136,7 @@ private:
         const Slot* slots = nullptr;
         std::size_t capacity = 0;
         std::size_t count = 0;
+        std::uint32_t entryCount = 0; // a slot naming no entry is passed over
         std::size_t home(std::uint64_t hash) const
         {
             return static_cast<std::size_t>(((hash >> 32) * capacity) >> 32);
@@ -140,13 +147,16 @@ private:
             if (capacity == 0)
                 return kNoEntry;
             const auto tag = static_cast<std::uint32_t>(hash);
-            for (std::size_t s = home(hash);;) {
+            std::size_t s = home(hash);
+            for (std::size_t probes = capacity; probes > 0; --probes) {
                 const Slot& slot = slots[s];
-                if (slot.number == kNoEntry || (slot.hash == tag && textOf(slot.number) == text))
+                if (slot.number == kNoEntry ||
+                    (slot.hash == tag && slot.number < entryCount && textOf(slot.number) == text))
                     return slot.number;
                 if (++s == capacity)
                     s = 0;
             }
+            return kNoEntry;
         }
     };
     struct Owned {
@@ -158,8 +168,8 @@ private:
     };
 
     static WordTable view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
-                          std::string_view keySlots, std::string_view chains, std::shared_ptr<const void> storage,
-                          const CheckedPart& checked);
+                          std::string_view keySlots, std::string_view chains, std::string_view counts,
+                          std::shared_ptr<const void> storage, const CheckedPart& checked);
     // Stores `number` for its text in a built table's slots unless one is
     // stored already; returns that slot.
     Slot& insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text);
@@ -176,6 +186,7 @@ private:
     const std::uint32_t* chains_ = nullptr;
     Slots spellings_;
     Slots keys_;
+    mutable std::uint64_t counts_[2] = {}; // what sections() gives as the count section
     std::size_t longestSpelling_ = 0;
     std::unique_ptr<Owned> owned_ = std::make_unique<Owned>(); // null in a view
     std::shared_ptr<const void> storage_;                      // the mapping a view reads

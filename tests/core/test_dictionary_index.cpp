@@ -143,7 +143,7 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         std::memcpy(entries.data() + sizeof(WordTable::Record), &far, sizeof far);
         std::vector<IndexSection> sections;
         for (std::uint32_t id : {kPageStampSection, WordTable::kTextSection, WordTable::kSpellingSlotSection,
-                                 WordTable::kKeySlotSection, WordTable::kChainSection})
+                                 WordTable::kKeySlotSection, WordTable::kChainSection, WordTable::kCountSection})
             sections.push_back({id, index.section(id)});
         sections.push_back({WordTable::kEntrySection, entries});
         crafted = encodeIndex(sections);
