@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace quorle::lsp {
@@ -63,6 +64,20 @@ std::string adviceMessage(const std::string& word, const std::vector<std::string
     for (std::size_t i = 0; i < suggestions.size() && i < kSuggestionsInMessage; ++i)
         message += (i == 0 ? "" : ", ") + suggestions[i];
     return message + ")";
+}
+
+// A string as JSON, quoted and escaped by the JSON library.
+QByteArray jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+void appendNumber(QByteArray& out, long long number)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end - digits);
 }
 
 std::optional<int> severityOf(const QJsonValue& value)
@@ -403,7 +418,9 @@ std::shared_ptr<const LineCheck> Server::checkLine(const QString& line, const Le
             std::shared_ptr<const Advice> advice;
             if (verdict.outcome == WordCheck::Outcome::Misspelled) {
                 std::string message = adviceMessage(word.text, verdict.suggestions);
-                advice = std::make_shared<const Advice>(Advice{std::move(verdict.suggestions), std::move(message)});
+                QByteArray messageJson = jsonString(qstringOf(message));
+                advice = std::make_shared<const Advice>(
+                    Advice{std::move(verdict.suggestions), std::move(message), std::move(messageJson)});
             }
             known = verdicts.emplace(word.text, std::move(advice)).first;
         }
@@ -444,10 +461,10 @@ bool Server::checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const s
                 pieces.push_back({i, lines[i].id, found->second.text.lineText(static_cast<int>(i)), nullptr});
         if (pieces.empty()) {
             pending_.erase(pending_.begin());
-            const QJsonObject publication = diagnosticsLocked(uri, found->second);
+            const QByteArray publication = diagnosticsLocked(uri, found->second);
             const std::lock_guard order(sendOrder_);
             lock.unlock();
-            send(publication);
+            send_(publication);
             return true;
         }
         session = session_;
@@ -476,22 +493,42 @@ bool Server::checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const s
     return true;
 }
 
-QJsonObject Server::diagnosticsLocked(const QString& uri, const OpenDocument& document) const
+// A long document's diagnostics are published after every edit: they are
+// written straight into the message, each in the same few members, with
+// the strings (uri, messages) quoted by the JSON library once. Building
+// them as JSON objects took some 15 microseconds each, 200 ms for a
+// document of 100,000 words.
+QByteArray Server::diagnosticsLocked(const QString& uri, const OpenDocument& document) const
 {
-    QJsonArray diagnostics;
+    QByteArray out = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+    out += jsonString(uri);
+    out += R"(,"version":)";
+    appendNumber(out, document.version);
+    out += R"(,"diagnostics":[)";
+    bool first = true;
     const std::vector<Line>& lines = document.text.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const Misspelling& word : *lines[i].check) {
             if (document.ignored.contains(word.word))
                 continue;
-            diagnostics.append(QJsonObject{{"range", rangeJson(static_cast<int>(i), word.start, word.length)},
-                                           {"severity", settings_.severity},
-                                           {"source", "quorle"},
-                                           {"message", qstringOf(word.advice->message)}});
+            out += first ? R"({"range":{"start":{"line":)" : R"(,{"range":{"start":{"line":)";
+            first = false;
+            appendNumber(out, static_cast<long long>(i));
+            out += R"(,"character":)";
+            appendNumber(out, word.start);
+            out += R"(},"end":{"line":)";
+            appendNumber(out, static_cast<long long>(i));
+            out += R"(,"character":)";
+            appendNumber(out, word.start + word.length);
+            out += R"(}},"severity":)";
+            appendNumber(out, settings_.severity);
+            out += R"(,"source":"quorle","message":)";
+            out += word.advice->messageJson;
+            out += '}';
         }
     }
-    return {{"method", "textDocument/publishDiagnostics"},
-            {"params", QJsonObject{{"uri", uri}, {"version", document.version}, {"diagnostics", diagnostics}}}};
+    out += "]}}";
+    return out;
 }
 
 void Server::work(const std::stop_token& stop)

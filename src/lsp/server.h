@@ -107,7 +107,7 @@ private:
                                                       Verdicts& verdicts);
     // One piece of the worker's work; false when there was none.
     bool checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const std::stop_token& stop);
-    QJsonObject diagnosticsLocked(const QString& uri, const OpenDocument& document) const;
+    QByteArray diagnosticsLocked(const QString& uri, const OpenDocument& document) const;
     void work(const std::stop_token& stop);
     void runInline();
 

@@ -3,6 +3,7 @@
 // found misspelled in it once checked. Edits replace whole lines, so a line
 // that an edit does not touch keeps its check, and only the new lines wait
 // to be checked.
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct Position {
 struct Advice {
     std::vector<std::string> suggestions; // UTF-8, in the word's script, best first
     std::string message;                  // the diagnostic's text, naming the first suggestions
+    QByteArray messageJson;               // the same as a JSON string, quoted and escaped
 };
 
 struct Misspelling {
