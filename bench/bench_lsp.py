@@ -60,17 +60,22 @@ class Server:
             if answer.get('id') == self.next_id:
                 return answer
 
-    def diagnostics_of(self, uri, version):
-        """Reads until the diagnostics of that version have arrived; the time
-        they arrived, then their number (parsed after the clock stopped)."""
+    def diagnostics_of(self, uri, version, suggested=False):
+        """Reads until the diagnostics of that version have arrived (when
+        `suggested`, those whose messages name suggestions); the time they
+        arrived, then their number (parsed after the clock stopped)."""
         while True:
             raw = self.read_raw()
             arrived = time.perf_counter()
             if b'publishDiagnostics' not in raw[:80]:
                 continue
             params = json.loads(raw)['params']
-            if params['uri'] == uri and params.get('version') == version:
-                return arrived, len(params['diagnostics'])
+            if params['uri'] != uri or params.get('version') != version:
+                continue
+            complete = all(d['message'].endswith(')') for d in params['diagnostics'])
+            if suggested and not complete:
+                continue
+            return arrived, len(params['diagnostics']), complete
 
     def close(self):
         self.request('shutdown', None)
@@ -82,8 +87,9 @@ def open_document(server, uri, text):
     started = time.perf_counter()
     server.send({'method': 'textDocument/didOpen',
                  'params': {'textDocument': {'uri': uri, 'languageId': 'text', 'version': 1, 'text': text}}})
-    arrived, count = server.diagnostics_of(uri, 1)
-    return arrived - started, count
+    arrived, count, complete = server.diagnostics_of(uri, 1)
+    suggested = arrived if complete else server.diagnostics_of(uri, 1, suggested=True)[0]
+    return arrived - started, suggested - started, count
 
 
 def edit(server, uri, version, line, start, end, text):
@@ -93,7 +99,7 @@ def edit(server, uri, version, line, start, end, text):
                             'contentChanges': [{'range': {'start': {'line': line, 'character': start},
                                                           'end': {'line': line, 'character': end}},
                                                 'text': text}]}})
-    arrived, count = server.diagnostics_of(uri, version)
+    arrived, count, _ = server.diagnostics_of(uri, version, suggested=True)
     return arrived - started, count
 
 
@@ -109,17 +115,18 @@ def main():
     lines = text.split('\n')
     print('Document: %d words in %d lines (%d characters)' % (words, len(lines) - 1, len(text)))
 
-    opened, edited, empty, started_up, counts = [], [], [], [], set()
+    opened, suggested, edited, empty, started_up, counts = [], [], [], [], [], set()
     for run in range(RUNS):
         started = time.perf_counter()
         server = Server(quorle, data)
         server.request('initialize', {'capabilities': {}, 'processId': None})
         started_up.append(time.perf_counter() - started)
         server.send({'method': 'initialized', 'params': {}})
-        seconds, _ = open_document(server, 'file:///empty-%d.txt' % run, '')
+        seconds, _, _ = open_document(server, 'file:///empty-%d.txt' % run, '')
         empty.append(seconds)
-        seconds, count = open_document(server, 'file:///text.txt', text)
+        seconds, complete, count = open_document(server, 'file:///text.txt', text)
         opened.append(seconds)
+        suggested.append(complete)
         counts.add(count)
         # A word of the middle line replaced by a misspelling and back.
         middle = len(lines) // 2
@@ -146,6 +153,7 @@ def main():
     print('%-58s %s' % ('baseline: an empty document opened, until its diagnostics', milliseconds(empty)))
     print('%-58s %s' % ('baseline: quorle -l on the same text (a process)', milliseconds(list_time)))
     print('%-58s %s' % ('a fresh document of %d words, until its diagnostics' % words, milliseconds(opened)))
+    print('%-58s %s' % ('  the same with every message naming its suggestions', milliseconds(suggested)))
     print('%-58s %s' % ('a one-word edit, until the new diagnostics (%d edits)' % len(edited), milliseconds(edited)))
 
 

@@ -26,6 +26,8 @@ constexpr int kServerNotInitialized = -32002;
 // Lines checked between two looks at new edits: a one-word edit waits for
 // at most one piece of a long document's first check.
 constexpr std::size_t kLinesPerPiece = 64;
+// Words whose suggestions are ranked between two looks at new edits.
+constexpr std::size_t kWordsSuggestedAtOnce = 32;
 
 std::string utf8Of(const QString& text)
 {
@@ -400,7 +402,7 @@ void Server::rebuildSessionLocked()
 }
 
 std::shared_ptr<const LineCheck> Server::checkLine(const QString& line, const Lexicon& session, bool romanWords,
-                                                   Verdicts& verdicts)
+                                                   Verdicts& verdicts, std::vector<std::shared_ptr<Advice>>& unsuggested)
 {
     auto check = std::make_shared<LineCheck>();
     const QByteArray utf8 = line.toUtf8();
@@ -414,13 +416,11 @@ std::shared_ptr<const LineCheck> Server::checkLine(const QString& line, const Le
             continue;
         auto known = verdicts.find(word.text);
         if (known == verdicts.end()) {
-            WordCheck verdict = checkTextWord(session, word, romanWords, Suggestions::Wanted);
-            std::shared_ptr<const Advice> advice;
-            if (verdict.outcome == WordCheck::Outcome::Misspelled) {
-                std::string message = adviceMessage(word.text, verdict.suggestions);
-                QByteArray messageJson = jsonString(qstringOf(message));
-                advice = std::make_shared<const Advice>(
-                    Advice{std::move(verdict.suggestions), std::move(message), std::move(messageJson)});
+            std::shared_ptr<Advice> advice;
+            if (checkTextWord(session, word, romanWords, Suggestions::None).outcome == WordCheck::Outcome::Misspelled) {
+                const std::string message = "Misspelled: " + word.text;
+                advice = std::make_shared<Advice>(Advice{word, false, {}, message, jsonString(qstringOf(message))});
+                unsuggested.push_back(advice);
             }
             known = verdicts.emplace(word.text, std::move(advice)).first;
         }
@@ -432,8 +432,76 @@ std::shared_ptr<const LineCheck> Server::checkLine(const QString& line, const Le
     return check;
 }
 
-bool Server::checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const std::stop_token& stop)
+namespace {
+
+// The suggestions of a word and the message naming them.
+struct Suggested {
+    std::vector<std::string> suggestions;
+    std::string message;
+    QByteArray messageJson;
+};
+
+Suggested suggestionsOf(const TextWord& word, const Lexicon& session, bool romanWords)
 {
+    Suggested found{checkTextWord(session, word, romanWords, Suggestions::Wanted).suggestions, {}, {}};
+    found.message = adviceMessage(word.text, found.suggestions);
+    found.messageJson = jsonString(qstringOf(found.message));
+    return found;
+}
+
+void fill(Advice& advice, Suggested found)
+{
+    advice.suggestions = std::move(found.suggestions);
+    advice.message = std::move(found.message);
+    advice.messageJson = std::move(found.messageJson);
+    advice.suggested = true;
+}
+
+} // namespace
+
+void Server::suggestSome(WorkerState& state, const std::stop_token& stop)
+{
+    std::shared_ptr<const Lexicon> session;
+    bool romanWords = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (state.generation != rulesGeneration_) {
+            state.unsuggested.clear();
+            return;
+        }
+        session = session_;
+        romanWords = settings_.romanWords;
+    }
+    const std::size_t count = std::min(kWordsSuggestedAtOnce, state.unsuggested.size());
+    std::vector<Suggested> found;
+    for (std::size_t i = 0; i < count && !stop.stop_requested(); ++i)
+        found.push_back(suggestionsOf(state.unsuggested[i]->word, *session, romanWords));
+    const std::lock_guard lock(mutex_);
+    if (state.generation != rulesGeneration_)
+        return;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        fill(*state.unsuggested[i], std::move(found[i]));
+    state.unsuggested.erase(state.unsuggested.begin(), state.unsuggested.begin() + static_cast<std::ptrdiff_t>(found.size()));
+    // Every suggestion ranked: the messages are published again with them.
+    if (state.unsuggested.empty())
+        for (const auto& [uri, document] : documents_)
+            scheduleLocked(uri);
+}
+
+bool Server::checkSome(WorkerState& state, const std::stop_token& stop)
+{
+    // A few words (an edit's) get their suggestions before the diagnostics
+    // go out; many (a document's first check) after, so that the marks come
+    // first.
+    bool checking = false;
+    {
+        const std::lock_guard lock(mutex_);
+        checking = !pending_.empty();
+    }
+    if (!state.unsuggested.empty() && (state.unsuggested.size() <= kWordsSuggestedAtOnce || !checking)) {
+        suggestSome(state, stop);
+        return true;
+    }
     struct Piece {
         std::size_t index;
         std::uint64_t id;
@@ -471,14 +539,15 @@ bool Server::checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const s
         romanWords = settings_.romanWords;
         generation = rulesGeneration_;
     }
-    if (generation != verdictsGeneration) {
-        verdicts.clear();
-        verdictsGeneration = generation;
+    if (generation != state.generation) {
+        state.verdicts.clear();
+        state.unsuggested.clear();
+        state.generation = generation;
     }
     for (Piece& piece : pieces) {
         if (stop.stop_requested())
             return true;
-        piece.check = checkLine(piece.text, *session, romanWords, verdicts);
+        piece.check = checkLine(piece.text, *session, romanWords, state.verdicts, state.unsuggested);
     }
     const std::lock_guard lock(mutex_);
     linesChecked_ += pieces.size();
@@ -533,10 +602,9 @@ QByteArray Server::diagnosticsLocked(const QString& uri, const OpenDocument& doc
 
 void Server::work(const std::stop_token& stop)
 {
-    Verdicts verdicts;
-    unsigned generation = 0;
+    WorkerState state;
     while (!stop.stop_requested()) {
-        if (checkSome(verdicts, generation, stop))
+        if (checkSome(state, stop))
             continue;
         std::unique_lock lock(mutex_);
         wake_.wait(lock, stop, [this] { return !pending_.empty(); });
@@ -545,7 +613,7 @@ void Server::work(const std::stop_token& stop)
 
 void Server::runInline()
 {
-    while (checkSome(inlineVerdicts_, inlineGeneration_, std::stop_token()))
+    while (checkSome(inline_, std::stop_token()))
         ;
 }
 
@@ -572,11 +640,15 @@ QJsonValue Server::codeActions(const QJsonObject& params)
             return actions;
         const std::vector<Line>& lines = document->second.text.lines();
         Verdicts verdicts; // for lines not checked yet
+        std::vector<std::shared_ptr<Advice>> unsuggested;
         for (int i = std::max(0, from->line); i <= to->line && i < static_cast<int>(lines.size()); ++i) {
             std::shared_ptr<const LineCheck> check = lines[static_cast<std::size_t>(i)].check;
             if (!check)
-                check = checkLine(document->second.text.lineText(i), *session_, settings_.romanWords, verdicts);
+                check = checkLine(document->second.text.lineText(i), *session_, settings_.romanWords, verdicts,
+                                  unsuggested);
             for (const Misspelling& word : *check) {
+                if (!word.advice->suggested)
+                    fill(*word.advice, suggestionsOf(word.advice->word, *session_, settings_.romanWords));
                 // A word touched by the range, or by the cursor at its end.
                 const bool afterStart = i > from->line || word.start + word.length >= from->character;
                 const bool beforeEnd = i < to->line || word.start <= to->character;

@@ -82,7 +82,13 @@ private:
         std::set<std::string> ignored; // words, NFC
     };
     // Verdicts of distinct words under the current rules; null: correct.
-    using Verdicts = std::unordered_map<std::string, std::shared_ptr<const Advice>>;
+    using Verdicts = std::unordered_map<std::string, std::shared_ptr<Advice>>;
+    // What the worker keeps between pieces of work.
+    struct WorkerState {
+        Verdicts verdicts;
+        unsigned generation = 0;
+        std::vector<std::shared_ptr<Advice>> unsuggested; // misspelled words whose suggestions wait
+    };
 
     void handleRequest(const QJsonValue& id, const QString& method, const QJsonObject& params);
     void handleNotification(const QString& method, const QJsonObject& params);
@@ -102,11 +108,15 @@ private:
     void recheckAllLocked();
     void rebuildSessionLocked();
     void scheduleLocked(const QString& uri);
-    // The words of one line found misspelled under `session`.
+    // The words of one line found misspelled under `session`; new misspelled
+    // words go to `unsuggested`.
     static std::shared_ptr<const LineCheck> checkLine(const QString& line, const Lexicon& session, bool romanWords,
-                                                      Verdicts& verdicts);
+                                                      Verdicts& verdicts,
+                                                      std::vector<std::shared_ptr<Advice>>& unsuggested);
     // One piece of the worker's work; false when there was none.
-    bool checkSome(Verdicts& verdicts, unsigned& verdictsGeneration, const std::stop_token& stop);
+    bool checkSome(WorkerState& state, const std::stop_token& stop);
+    // Ranks the suggestions of some words waiting for them.
+    void suggestSome(WorkerState& state, const std::stop_token& stop);
     QByteArray diagnosticsLocked(const QString& uri, const OpenDocument& document) const;
     void work(const std::stop_token& stop);
     void runInline();
@@ -132,8 +142,7 @@ private:
     unsigned rulesGeneration_ = 0;
     Settings settings_;
     std::uint64_t linesChecked_ = 0;
-    Verdicts inlineVerdicts_;
-    unsigned inlineGeneration_ = 0;
+    WorkerState inline_;
     std::jthread worker_; // last: stopped and joined first
 };
 

@@ -3,6 +3,8 @@
 // found misspelled in it once checked. Edits replace whole lines, so a line
 // that an edit does not touch keeps its check, and only the new lines wait
 // to be checked.
+#include "core/text_words.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,7 +22,12 @@ struct Position {
 };
 
 // What a misspelled word is told and offered; shared by each of its places.
+// A long document's first check publishes its misspelled words before their
+// suggestions are ranked (that takes longer than finding them); until then
+// `suggested` is false and the message names none.
 struct Advice {
+    TextWord word;                        // the word as checked (its text and kind)
+    bool suggested = false;
     std::vector<std::string> suggestions; // UTF-8, in the word's script, best first
     std::string message;                  // the diagnostic's text, naming the first suggestions
     QByteArray messageJson;               // the same as a JSON string, quoted and escaped
@@ -30,7 +37,7 @@ struct Misspelling {
     int start = 0;  // UTF-16 units in the line
     int length = 0;
     std::string word; // NFC, as checked
-    std::shared_ptr<const Advice> advice;
+    std::shared_ptr<Advice> advice; // changed only under the server's lock
 };
 
 using LineCheck = std::vector<Misspelling>;
