@@ -647,13 +647,14 @@ QJsonValue Server::codeActions(const QJsonObject& params)
                 check = checkLine(document->second.text.lineText(i), *session_, settings_.romanWords, verdicts,
                                   unsuggested);
             for (const Misspelling& word : *check) {
-                if (!word.advice->suggested)
-                    fill(*word.advice, suggestionsOf(word.advice->word, *session_, settings_.romanWords));
                 // A word touched by the range, or by the cursor at its end.
                 const bool afterStart = i > from->line || word.start + word.length >= from->character;
                 const bool beforeEnd = i < to->line || word.start <= to->character;
-                if (afterStart && beforeEnd && !document->second.ignored.contains(word.word))
-                    found.push_back({i, word});
+                if (!afterStart || !beforeEnd || document->second.ignored.contains(word.word))
+                    continue;
+                if (!word.advice->suggested)
+                    fill(*word.advice, suggestionsOf(word.advice->word, *session_, settings_.romanWords));
+                found.push_back({i, word});
             }
         }
     }
