@@ -141,7 +141,7 @@ std::optional<Frame> MessageReader::next()
                 resetHeaders();
                 state_ = State::Skipping;
                 return Frame{Frame::Kind::Fault, "a message of " + std::to_string(length) +
-                                                     " bytes, over the limit of " +
+                                                     " bytes, beyond the limit of " +
                                                      std::to_string(maxMessageLength_) + " bytes, skipped"};
             }
             state_ = State::Content;
