@@ -26,6 +26,7 @@ constexpr int kServerNotInitialized = -32002;
 // Lines checked between two looks at new edits: a one-word edit waits for
 // at most one piece of a long document's first check.
 constexpr std::size_t kLinesPerPiece = 64;
+constexpr std::size_t kVerdictsKept = 500000;
 // Words whose suggestions are ranked between two looks at new edits.
 constexpr std::size_t kWordsSuggestedAtOnce = 32;
 
@@ -544,6 +545,10 @@ bool Server::checkSome(WorkerState& state, const std::stop_token& stop)
         state.unsuggested.clear();
         state.generation = generation;
     }
+    // Verdicts are kept for every distinct word met, up to a bound that a
+    // long session with many documents could reach; the lines keep theirs.
+    if (state.verdicts.size() > kVerdictsKept)
+        state.verdicts.clear();
     for (Piece& piece : pieces) {
         if (stop.stop_requested())
             return true;
