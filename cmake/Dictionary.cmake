@@ -9,6 +9,7 @@ add_library(quorle_builder STATIC
   src/builder/hunspell_export.cpp
   src/builder/locale_names.cpp
   src/builder/temporary_folder.cpp
+  src/builder/word_classes.cpp
   src/builder/word_lists.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(quorle_builder PUBLIC quorle_core Threads::Threads)

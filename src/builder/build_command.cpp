@@ -25,11 +25,11 @@ std::vector<EndingRule> readEndings(const std::string& tablesDir)
     return fs::exists(endingsPath) ? parseEndings(readWholeFile(endingsPath)) : std::vector<EndingRule>{};
 }
 
-// gu_IN.dic and gu_IN.aff from the records' spellings and the endings.
-void exportHunspell(const Pages& pages, const std::vector<EndingRule>& endings, const std::string& folder,
+// gu_IN.dic and gu_IN.aff from the records' spellings, the endings and the stems' classes.
+void exportHunspell(const Dictionary& built, const std::vector<EndingRule>& endings, const std::string& folder,
                     std::ostream& out)
 {
-    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(pages), endings);
+    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(built), endings, built.classes);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
     out << "hunspell forbidden forms\t" << dictionary.forbidden << '\n';
@@ -52,6 +52,9 @@ void printCounts(std::ostream& out, const BuildCounts& counts)
     for (std::size_t r = 0; r < kSkipReasonCount; ++r)
         out << "skipped\t" << skipReasonName(static_cast<SkipReason>(r)) << '\t' << counts.skipped[r] << '\n';
     out << "records written\t" << counts.records << '\n';
+    out << "records of candra.txt\t" << counts.candraRecords << '\n';
+    for (WordClasses classes : {kNoun, kVerb, static_cast<WordClasses>(kNoun | kVerb)})
+        out << "stems of class\t" << wordClassNames(classes) << '\t' << counts.classes[classes] << '\n';
     for (std::size_t p = 0; p < kPageCount; ++p)
         out << "lines\t" << pageFileName(kPageLetters.substr(p, 1)) << '\t' << counts.pageLines[p] << '\n';
 }
@@ -159,12 +162,12 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         BuildCounts counts;
         counts.curated.name = options.curatedPath;
         const std::vector<EndingRule> endings = readEndings(options.tablesDir);
-        const Pages pages = buildPages(curated, lists, glyphs, endings, counts);
+        const Dictionary dictionary = buildDictionary(curated, lists, glyphs, endings, counts);
         if (!options.outputDir.empty())
-            writeDataSet(pages, options.tablesDir, options.outputDir, options.force, counts);
+            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts);
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
-            exportHunspell(pages, endings, options.hunspellDir, out);
+            exportHunspell(dictionary, endings, options.hunspellDir, out);
         out.flush();
         if (!out) {
             err << "quorle-build-dictionary: cannot write the counts\n";

@@ -2,6 +2,7 @@
 
 #include "builder/build_error.h"
 #include "builder/temporary_folder.h"
+#include "builder/word_classes.h"
 #include "builder/word_lists.h"
 
 #include "startup/data_set.h"
@@ -31,6 +32,8 @@ const std::vector<std::string>& dataSetFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
+        all.emplace_back(kCandraFileName);
+        all.emplace_back(kWordClassesFileName);
         return all;
     }();
     return names;
@@ -132,9 +135,10 @@ std::string pageFileText(const std::vector<Record>& records)
     return text;
 }
 
-void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::string& outputDir,
+void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
                   bool force, BuildCounts& counts)
 {
+    const Pages& pages = dictionary.pages;
     for (std::size_t p = 0; p < kPageCount; ++p) {
         counts.pageLines[p] = pages[p].size() + 1;
         if (counts.pageLines[p] > kMaxPageLines)
@@ -149,6 +153,8 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
     TemporaryFolder built(folder, dataSetFileNames());
     for (std::size_t p = 0; p < kPageCount; ++p)
         writeWholeFile(built.path() / pageFileName(kPageLetters.substr(p, 1)), pageFileText(pages[p]));
+    writeWholeFile(built.path() / kCandraFileName, pageFileText(dictionary.candra));
+    writeWholeFile(built.path() / kWordClassesFileName, wordClassFileText(dictionary.classes));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
     checkTarget(folder, force); // again: another build may have finished meanwhile

@@ -1,6 +1,7 @@
 #include "builder/dictionary_builder.h"
 
 #include "builder/parallel.h"
+#include "builder/word_classes.h"
 
 #include "core/letter_order.h"
 #include "core/roman_scheme.h"
@@ -63,8 +64,8 @@ void sortPage(std::vector<Record>& page, const std::vector<LetterRanks>& ranks)
 struct Converted {
     std::optional<SkipReason> skip;
     Record record;
-    std::size_t page = 0;
-    LetterRanks ranks; // of the key, for the sort
+    std::size_t page = 0; // kPageCount: candra.txt
+    LetterRanks ranks;    // of the key, for the sort
 };
 
 Converted convert(std::string spelling, std::string_view gujarati, std::string_view code, const GlyphMap& glyphs)
@@ -75,14 +76,15 @@ Converted convert(std::string spelling, std::string_view gujarati, std::string_v
     std::optional<std::string> bytes;
     if (!fitsRecordField(key) || !fitsRecordField(spelling))
         result.skip = SkipReason::TooLong;
-    else if (!letter)
+    else if (key.empty())
         result.skip = SkipReason::NoPageFile;
     else if (!(bytes = glyphs.encode(gujarati)))
         result.skip = SkipReason::NoGlyph;
     else if (!fitsRecordField(*bytes))
         result.skip = SkipReason::TooLong;
     else {
-        result.page = kPageLetters.find(*letter);
+        // A key that names no page file (ઍ and ઑ words, key "~...") goes to candra.txt.
+        result.page = letter ? kPageLetters.find(*letter) : kPageCount;
         result.ranks = keyRanks(key);
     }
     result.record = {std::move(key), std::move(spelling), bytes.value_or(std::string{}), std::string(code)};
@@ -114,6 +116,8 @@ public:
         }
         if (word.skip)
             return skip(*word.skip);
+        if (word.page == kPageCount)
+            ++counts_.candraRecords;
         pages_[word.page].push_back(std::move(word.record));
         ranks_[word.page].push_back(word.ranks);
         ++counts_.records;
@@ -121,34 +125,48 @@ public:
 
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
     void reserve(std::size_t words) { spellings_.reserve(spellings_.size() + words); }
-    // The spellings of the records collected so far.
-    std::vector<std::string> recordSpellings() const { return spellingsOf(pages_); }
-    // The pages in Gujarati letter order.
-    Pages takeSorted()
+    // The spellings of the records collected so far, candra.txt's last.
+    std::vector<std::string> recordSpellings() const
     {
-        inParallel(kPageCount, [&](std::size_t begin, std::size_t end) {
+        std::vector<std::string> spellings;
+        for (const std::vector<Record>& page : pages_) {
+            for (const Record& record : page)
+                spellings.push_back(record.spelling);
+        }
+        return spellings;
+    }
+    // The pages and candra.txt's records in Gujarati letter order.
+    Dictionary takeSorted()
+    {
+        inParallel(kPageCount + 1, [&](std::size_t begin, std::size_t end) {
             for (std::size_t p = begin; p < end; ++p)
                 sortPage(pages_[p], ranks_[p]);
         });
-        return std::move(pages_);
+        Dictionary dictionary;
+        std::move(pages_.begin(), pages_.begin() + kPageCount, dictionary.pages.begin());
+        dictionary.candra = std::move(pages_[kPageCount]);
+        return dictionary;
     }
 
 private:
     BuildCounts& counts_;
     std::unordered_set<std::string> spellings_;
-    Pages pages_;
-    std::array<std::vector<LetterRanks>, kPageCount> ranks_;
+    // The page files', then candra.txt's.
+    std::array<std::vector<Record>, kPageCount + 1> pages_;
+    std::array<std::vector<LetterRanks>, kPageCount + 1> ranks_;
 };
 
 } // namespace
 
-std::vector<std::string> spellingsOf(const Pages& pages)
+std::vector<std::string> spellingsOf(const Dictionary& dictionary)
 {
     std::vector<std::string> spellings;
-    for (const std::vector<Record>& page : pages) {
+    for (const std::vector<Record>& page : dictionary.pages) {
         for (const Record& record : page)
             spellings.push_back(record.spelling);
     }
+    for (const Record& record : dictionary.candra)
+        spellings.push_back(record.spelling);
     return spellings;
 }
 
@@ -171,8 +189,8 @@ std::string_view skipReasonName(SkipReason reason)
     return "?";
 }
 
-Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
-                 const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts)
+Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
+                           const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts)
 {
     PageCollector collector(counts);
     counts.curated.words = curated.size();
@@ -225,10 +243,18 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
 
     convertAll(freshWords(false), nullptr);
     if (const std::vector<std::string_view> fresh = freshWords(true); !fresh.empty()) {
-        const Lexicon main = Lexicon::fromSpellings(collector.recordSpellings(), endings);
+        // The main words' classes: a supplementary word is a main word with
+        // an ending only where the checker would accept that ending.
+        const std::vector<std::string> mainSpellings = collector.recordSpellings();
+        const Lexicon main = Lexicon::fromSpellings(mainSpellings, endings, inferWordClasses(mainSpellings, endings));
         convertAll(fresh, &main);
     }
-    return collector.takeSorted();
+    std::vector<StemClass> classes = inferWordClasses(collector.recordSpellings(), endings);
+    Dictionary dictionary = collector.takeSorted();
+    dictionary.classes = std::move(classes);
+    for (const StemClass& stem : dictionary.classes)
+        ++counts.classes[stem.classes];
+    return dictionary;
 }
 
 } // namespace quorle::builder

@@ -23,7 +23,7 @@ inline constexpr std::size_t kPageCount = kPageLetters.size();
 enum class SkipReason {
     OutsideScheme, // the transliteration refuses the word
     TooLong,       // key, spelling or bytes do not fit a record field
-    NoPageFile,    // the key starts with a character that names no page file
+    NoPageFile,    // the key is empty (a key naming no page file goes to candra.txt)
     NoGlyph,       // gopika.map has no bytes for one of its characters
     // Supplementary lists only: another spelling of a word of the main lists
     // (the same lookup key), most likely that word misspelt.
@@ -53,7 +53,9 @@ struct BuildCounts {
     // Words whose spelling an earlier word already gave (the lists overlap).
     std::size_t repeats = 0;
     std::array<std::size_t, kSkipReasonCount> skipped{};
-    std::size_t records = 0;
+    std::size_t records = 0;       // candra.txt's included
+    std::size_t candraRecords = 0; // words whose key names no page file (ઍ, ઑ)
+    std::array<std::size_t, 4> classes{}; // stems by their classes (index: the class bits)
     std::array<std::size_t, kPageCount> pageLines{}; // header line included
 };
 
@@ -68,14 +70,24 @@ struct WordSource {
 // Records of each page letter (in kPageLetters order), sorted.
 using Pages = std::array<std::vector<Record>, kPageCount>;
 
+struct Dictionary {
+    Pages pages;
+    // The records whose key names no page file (words beginning with ઍ or
+    // ઑ), sorted as a page: candra.txt, which only the text checker reads.
+    std::vector<Record> candra;
+    // The classes of the stems the listed words tell (word_classes.h): wordclass.txt.
+    std::vector<StemClass> classes;
+};
+
 // Turns every word into at most one record; curated words come first, so
 // their codes stay with their spellings, and the main lists before the
 // supplementary ones, whose words are checked against the main lists'
-// words and `endings`. Fills `counts` except pageLines.
-Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
-                 const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts);
+// words, `endings` and the classes the main words show. Fills `counts`
+// except pageLines.
+Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
+                           const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts);
 
-// The spellings of the records, page after page.
-std::vector<std::string> spellingsOf(const Pages& pages);
+// The spellings of the records, page after page, then candra.txt's.
+std::vector<std::string> spellingsOf(const Dictionary& dictionary);
 
 } // namespace quorle::builder

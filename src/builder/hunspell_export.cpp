@@ -159,9 +159,13 @@ std::string gujaratiWordChars()
 }
 
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
-                                          const std::vector<EndingRule>& endingRules)
+                                          const std::vector<EndingRule>& endingRules,
+                                          const std::vector<StemClass>& classes)
 {
     HunspellDictionary result;
+    std::unordered_map<std::string_view, WordClasses> classOf;
+    for (const StemClass& stem : classes)
+        classOf.emplace(stem.spelling, stem.classes);
 
     // Flag f + 1 is rule f; flags of rules that change nothing are unused.
     std::vector<std::string> strips;
@@ -189,9 +193,13 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
             continue;
         }
         std::string flags;
+        const auto classed = classOf.find(roman);
+        const WordClasses wordClasses = classed == classOf.end() ? 0 : classed->second;
         for (std::size_t f = 0; f < strips.size(); ++f) {
             const std::string& strip = strips[f];
-            if (roman.size() <= strip.size() || !roman.ends_with(strip))
+            // A flag is an affix class: only stems of the rule's class carry it.
+            if (roman.size() <= strip.size() || !roman.ends_with(strip) ||
+                !Lexicon::takesEnding(wordClasses, endingRules[f].classes))
                 continue;
             const std::string tail = roman.substr(roman.size() - std::min(roman.size(), strip.size() + kTailContext));
             const auto [known, unseen] = fitsOfTail[f].try_emplace(tail, false);
@@ -217,7 +225,7 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
 
     const std::string forbiddenFlag = std::to_string(strips.size() + 1);
     if (!endingRules.empty()) {
-        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules);
+        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules, classes);
         for (const std::string& form : misspeltInflections(lexicon, distinct)) {
             const translit::Result gujarati = translit::toGujarati(form);
             if (!gujarati.ok())
@@ -251,7 +259,8 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
     for (std::size_t f = 0; f < strips.size(); ++f) {
         if (rules[f].empty())
             continue;
-        aff += "\n# Stems ending in \"" + strips[f] + "\"\n";
+        const std::string ofClass = endingRules[f].classes == 0 ? "" : ", " + wordClassNames(endingRules[f].classes) + "s";
+        aff += "\n# Stems ending in \"" + strips[f] + "\"" + ofClass + "\n";
         aff += "SFX " + std::to_string(f + 1) + " Y " + std::to_string(rules[f].size()) + "\n";
         for (const auto& [change, before] : rules[f]) {
             aff += "SFX " + std::to_string(f + 1) + " " + orZero(change.first) + " " + orZero(change.second) + " " +

@@ -133,10 +133,12 @@ struct Lexicon::Data {
     struct Affix {
         std::string ending; // as in the table, "+" kept
         std::string strip;
+        WordClasses classes; // of the rule: stems of other classes take no such ending
     };
     struct Strip {
         std::string strip;
         bool direct; // the ending joins a final consonant through the virama
+        WordClasses classes;
     };
 
     std::vector<std::string> notices;
@@ -171,6 +173,28 @@ struct Lexicon::Data {
     std::size_t longestListed() const
     {
         return base ? std::max(longestSpelling, base->longestListed()) : longestSpelling;
+    }
+
+    // The stems' classes (wordclass.txt): spellings back to back in
+    // classArena, each with its classes, found through classIndex.
+    struct ClassEntry {
+        std::string_view spelling;
+        WordClasses classes;
+    };
+    std::string classArena;
+    std::vector<ClassEntry> classEntries;
+    FlatIndex classIndex;
+    void setClasses(const std::vector<StemClass>& classes);
+    WordClasses classesOf(std::string_view spelling) const
+    {
+        const std::uint32_t i =
+            classIndex.find(spelling, [this](std::uint32_t n) { return classEntries[n].spelling; });
+        return i != kNoEntry ? classEntries[i].classes : base ? base->classesOf(spelling) : WordClasses{0};
+    }
+    // `stem` is listed and takes an ending of `ruleClasses`.
+    bool takes(std::string_view stem, WordClasses ruleClasses) const
+    {
+        return contains(stem) && Lexicon::takesEnding(ruleClasses == 0 ? 0 : classesOf(stem), ruleClasses);
     }
 
     std::vector<EndingRule> endings;
@@ -272,7 +296,8 @@ struct Lexicon::Data {
                         before.pop_back();
                     }
                     forEachOfKey(before + lookupKey(affix.strip), [&](std::string_view stem) {
-                        if (stem.ends_with(affix.strip))
+                        if (stem.ends_with(affix.strip) &&
+                            Lexicon::takesEnding(affix.classes == 0 ? 0 : classesOf(stem), affix.classes))
                             visit(1, join(stem.substr(0, stem.size() - affix.strip.size()), affix.ending));
                     });
                 }

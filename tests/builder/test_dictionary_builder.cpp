@@ -125,7 +125,8 @@ TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
             ++records;
         }
     }
-    EXPECT_EQ(records, counts["records written"]);
+    // The words whose key names no page file are candra.txt's records.
+    EXPECT_EQ(records + counts["records of candra.txt"], counts["records written"]);
     EXPECT_EQ(codeOf["ghar"], "n-----");
     EXPECT_EQ(codeOf["aT:"], "---a--");
     for (std::string_view table : {kKeyFileName, kWordFormatFileName, kHelpFileName, kGlyphMapFileName})
