@@ -130,7 +130,7 @@ std::vector<WordSource> readLists(const Options& options, std::ostream& err)
             err << "quorle-build-dictionary: " << path << ": passed over " << list.longLines
                 << " line(s) longer than " << kLongestLine << " bytes, the first at line " << list.firstLongLine
                 << '\n';
-        lists.push_back({path, std::move(list.words), supplementary});
+        lists.push_back({path, std::move(list.words), supplementary, supplementary});
     };
     for (const std::string& path : options.listPaths)
         readList(path, false);

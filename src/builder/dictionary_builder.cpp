@@ -8,6 +8,8 @@
 #include "core/transliteration.h"
 #include "startup/page_record.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -100,6 +102,42 @@ Converted convertListWord(std::string_view word, const GlyphMap& glyphs)
     return convert(std::move(roman.text), normal, kNoCode, glyphs);
 }
 
+// The word in code points (Gujarati stays in the BMP), and back.
+std::u32string codePoints(std::string_view utf8)
+{
+    std::u32string points;
+    const auto length = static_cast<int32_t>(utf8.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(utf8.data(), i, length, c);
+        points.push_back(static_cast<char32_t>(c));
+    }
+    return points;
+}
+
+bool isGujaratiConsonant(char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; }
+
+// `word` is a word of `main` with a virama left out (પુસતક for પુસ્તક) or a
+// consonant doubled (કરરવું for કરવું). Measured on real text, only these two
+// kinds of slip are left out of the supplementary list at no cost to the text's
+// acceptance; leaving out the others (a confused pair, an anusvara, a letter
+// dropped, neighbours exchanged) each flags more slips but rejects more of
+// the text's real words (README, "The full dictionary").
+bool oneSlipFrom(const std::u32string& word, const std::unordered_set<std::u32string>& main)
+{
+    constexpr char32_t kVirama = U'\u0ACD';
+    std::u32string variant;
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        if (!isGujaratiConsonant(word[i]) || !isGujaratiConsonant(word[i + 1]))
+            continue;
+        if (main.contains(variant.assign(word).insert(i + 1, 1, kVirama)))
+            return true;
+        if (word[i] == word[i + 1] && main.contains(variant.assign(word).erase(i, 1)))
+            return true;
+    }
+    return false;
+}
+
 // Keeps the first record of each spelling and counts the rest.
 class PageCollector {
 public:
@@ -108,7 +146,7 @@ public:
     void add(Converted&& word)
     {
         if (word.skip == SkipReason::OutsideScheme || word.skip == SkipReason::OtherSpelling ||
-            word.skip == SkipReason::Inflected)
+            word.skip == SkipReason::Inflected || word.skip == SkipReason::OneSlip)
             return skip(*word.skip);
         if (!spellings_.insert(word.record.spelling).second) {
             ++counts_.repeats;
@@ -185,6 +223,8 @@ std::string_view skipReasonName(SkipReason reason)
         return "supplementary, another spelling of a listed word";
     case SkipReason::Inflected:
         return "supplementary, a listed word with an ending";
+    case SkipReason::OneSlip:
+        return "supplementary, a listed word with one slip";
     }
     return "?";
 }
@@ -204,22 +244,26 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
     // hash look-up instead of a conversion. (Words that differ only before
     // normalisation meet again as one spelling.)
     std::unordered_set<std::string_view> seen;
+    std::vector<bool> mayBeSlip; // of each fresh word: its list may hold misspellings
     auto freshWords = [&](bool supplementary) {
         std::vector<std::string_view> fresh;
+        mayBeSlip.clear();
         for (const WordSource& list : lists) {
             if (list.supplementary != supplementary)
                 continue;
             counts.lists.push_back({list.name, list.words.size()});
             seen.reserve(seen.size() + list.words.size());
             for (const std::string& word : list.words) {
-                if (seen.insert(word).second)
+                if (seen.insert(word).second) {
                     fresh.push_back(word);
-                else
+                    mayBeSlip.push_back(list.mayHoldSlips);
+                } else
                     ++counts.repeats;
             }
         }
         return fresh;
     };
+    std::unordered_set<std::u32string> mainWords; // the main lists' words in code points
     auto convertAll = [&](const std::vector<std::string_view>& fresh, const Lexicon* main) {
         std::vector<Converted> converted(fresh.size());
         inParallel(fresh.size(), [&](std::size_t begin, std::size_t end) {
@@ -234,6 +278,8 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
                     converted[i].skip = SkipReason::OtherSpelling;
                 else if (const Lexicon::Verdict verdict = main->check(spelling); verdict.correct && !verdict.compound)
                     converted[i].skip = SkipReason::Inflected;
+                else if (mayBeSlip[i] && oneSlipFrom(codePoints(normaliseWord(fresh[i])), mainWords))
+                    converted[i].skip = SkipReason::OneSlip;
             }
         });
         collector.reserve(fresh.size() + curated.size());
@@ -246,6 +292,8 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
         // The main words' classes: a supplementary word is a main word with
         // an ending only where the checker would accept that ending.
         const std::vector<std::string> mainSpellings = collector.recordSpellings();
+        for (const std::string& spelling : mainSpellings)
+            mainWords.insert(codePoints(translit::toGujarati(spelling).text));
         const Lexicon main = Lexicon::fromSpellings(mainSpellings, endings, inferWordClasses(mainSpellings, endings));
         convertAll(fresh, &main);
     }

@@ -31,8 +31,11 @@ enum class SkipReason {
     // Supplementary lists only: a word of the main lists with an ending,
     // which the checker accepts without a record of its own.
     Inflected,
+    // Supplementary lists that may hold misspellings: a word of the main
+    // lists with a virama left out or a consonant doubled.
+    OneSlip,
 };
-inline constexpr std::size_t kSkipReasonCount = 6;
+inline constexpr std::size_t kSkipReasonCount = 7;
 std::string_view skipReasonName(SkipReason reason);
 
 struct Record {
@@ -65,6 +68,10 @@ struct WordSource {
     // A list trusted less than the main ones: it may hold misspelt variants
     // of their words, which are left out (SkipReason::OtherSpelling).
     bool supplementary = false;
+    // A supplementary list that may hold misspellings of the main words of
+    // other kinds too (a word list read off scanned text, not a curated
+    // list of names): a word one slip from a main word is left out.
+    bool mayHoldSlips = false;
 };
 
 // Records of each page letter (in kPageLetters order), sorted.

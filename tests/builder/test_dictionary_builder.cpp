@@ -149,7 +149,7 @@ std::set<std::string> spellingsIn(const fs::path& folder)
 TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
 {
     ScratchFolder scratch;
-    writeFile(scratch.path() / "main.txt", "કવિતા\nઘર\n");
+    writeFile(scratch.path() / "main.txt", "કવિતા\nઘર\nશબ્દ\n");
     writeFile(scratch.path() / "curated.tsv", "");
     struct Case {
         const char* word;
@@ -162,6 +162,9 @@ TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
         {"કવીતા", "kavITA", false, "skipped\tsupplementary, another spelling of a listed word"},
         {"ઘરનો", "gharano", false, "skipped\tsupplementary, a listed word with an ending"},
         {"કવિતા", "kaviTA", true, "repeated spellings"},
+        {"શબદ", "shabaD", false, "skipped\tsupplementary, a listed word with one slip"},   // a virama left out
+        {"કવવિતા", "kavaviTA", false, "skipped\tsupplementary, a listed word with one slip"}, // a letter doubled
+        {"શબ્દો", "shabDo", false, "skipped\tsupplementary, a listed word with an ending"},
     };
     std::string supplement;
     for (const Case& c : cases)
@@ -175,7 +178,7 @@ TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
     ASSERT_EQ(run.status, 0) << run.err;
     std::map<std::string, std::size_t> counts = parseCounts(run.out);
     const std::set<std::string> spellings = spellingsIn(output);
-    std::map<std::string, std::size_t> expected{{"records written", 2}}; // the main list's two
+    std::map<std::string, std::size_t> expected{{"records written", 3}}; // the main list's three
     for (const Case& c : cases) {
         EXPECT_EQ(spellings.contains(c.spelling), c.kept) << c.word;
         ++expected[c.reason];
