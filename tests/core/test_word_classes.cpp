@@ -1,6 +1,10 @@
 // Endings by word class, and compounds: what the text checker accepts as a
 // listed stem with an ending, or as two listed words written as one.
 #include "core/lexicon.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+#include "support/fixture_data_set.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,24 @@ TEST(WordClasses, AnEndingIsRefusedOnAStemOfAnotherClass)
     }
     EXPECT_EQ(session.classesOf("karavu^"), kVerb);
     EXPECT_EQ(session.classesOf("kamal"), 0);
+}
+
+TEST(WordClasses, ADamagedWordClassFileIsAnErrorNamingItsLine)
+{
+    testing::FixtureDataSet data;
+    data.writeLines("endings.txt", {"[verb] avu^: e"});
+    data.writeLines("wordclass.txt", {"karavu^\tverb", "ghar\tadverb"});
+    DiskTextFiles files;
+    try {
+        Lexicon::load(files, DataSet(data.folder()));
+        ADD_FAILURE() << "no error";
+    } catch (const RunTimeError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Line 2"), std::string::npos) << message;
+        EXPECT_NE(message.find("wordclass.txt"), std::string::npos) << message;
+    }
+    data.remove("wordclass.txt"); // missing: every stem of no known class
+    EXPECT_EQ(Lexicon::load(files, DataSet(data.folder())).classesOf("karavu^"), 0);
 }
 
 TEST(WordClasses, CompoundsAcceptedAndRefused)
