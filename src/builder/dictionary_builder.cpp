@@ -78,14 +78,14 @@ Converted convert(std::string spelling, std::string_view gujarati, std::string_v
     std::optional<std::string> bytes;
     if (!fitsRecordField(key) || !fitsRecordField(spelling))
         result.skip = SkipReason::TooLong;
-    else if (key.empty())
+    else if (!letter && !key.starts_with(scheme::kCandra))
         result.skip = SkipReason::NoPageFile;
     else if (!(bytes = glyphs.encode(gujarati)))
         result.skip = SkipReason::NoGlyph;
     else if (!fitsRecordField(*bytes))
         result.skip = SkipReason::TooLong;
     else {
-        // A key that names no page file (ઍ and ઑ words, key "~...") goes to candra.txt.
+        // The ઍ and ઑ words, whose key ("~...") names no page file, go to candra.txt.
         result.page = letter ? kPageLetters.find(*letter) : kPageCount;
         result.ranks = keyRanks(key);
     }

@@ -23,7 +23,7 @@ inline constexpr std::size_t kPageCount = kPageLetters.size();
 enum class SkipReason {
     OutsideScheme, // the transliteration refuses the word
     TooLong,       // key, spelling or bytes do not fit a record field
-    NoPageFile,    // the key is empty (a key naming no page file goes to candra.txt)
+    NoPageFile,    // the key names no page file and is no ઍ or ઑ word's (candra.txt)
     NoGlyph,       // gopika.map has no bytes for one of its characters
     // Supplementary lists only: another spelling of a word of the main lists
     // (the same lookup key), most likely that word misspelt.
