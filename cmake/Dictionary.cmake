@@ -7,6 +7,7 @@ add_library(quorle_builder STATIC
   src/builder/data_set_writer.cpp
   src/builder/dictionary_builder.cpp
   src/builder/hunspell_export.cpp
+  src/builder/list_evidence.cpp
   src/builder/locale_names.cpp
   src/builder/temporary_folder.cpp
   src/builder/word_lists.cpp)

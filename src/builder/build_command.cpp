@@ -2,6 +2,7 @@
 
 #include "builder/data_set_writer.h"
 #include "builder/hunspell_export.h"
+#include "builder/list_evidence.h"
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 
@@ -161,7 +162,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         const std::vector<EndingRule> endings = readEndings(options.tablesDir);
         const Pages pages = buildPages(curated, lists, glyphs, endings, counts);
         if (!options.outputDir.empty())
-            writeDataSet(pages, options.tablesDir, options.outputDir, options.force, counts);
+            writeDataSet(pages, options.tablesDir, options.outputDir, options.force, counts,
+                         wordSourcesText(lists, pages));
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
             exportHunspell(pages, endings, options.hunspellDir, out);

@@ -4,6 +4,8 @@
 #include "builder/temporary_folder.h"
 #include "builder/word_lists.h"
 
+#include "core/word_sources.h"
+
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
 #include "startup/page_record.h"
@@ -31,6 +33,7 @@ const std::vector<std::string>& dataSetFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
+        all.emplace_back(kWordSourcesFileName);
         return all;
     }();
     return names;
@@ -133,7 +136,7 @@ std::string pageFileText(const std::vector<Record>& records)
 }
 
 void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts)
+                  bool force, BuildCounts& counts, std::string_view wordSources)
 {
     for (std::size_t p = 0; p < kPageCount; ++p) {
         counts.pageLines[p] = pages[p].size() + 1;
@@ -151,6 +154,8 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
         writeWholeFile(built.path() / pageFileName(kPageLetters.substr(p, 1)), pageFileText(pages[p]));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
+    if (!wordSources.empty())
+        writeWholeFile(built.path() / kWordSourcesFileName, wordSources);
     checkTarget(folder, force); // again: another build may have finished meanwhile
     moveIntoPlace(built, folder);
 }

@@ -4,6 +4,7 @@
 #include "core/lexicon.h"
 
 #include "core/lexicon_data.h"
+#include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -59,6 +60,8 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     const std::string_view arena = data.arena;
     for (const Span& span : spans)
         data.addEntry(arena.substr(span.spelling, span.spellingLength), arena.substr(span.key, span.keyLength));
+
+    data.wordSourcesText = readWordSources(files, dataSet.path(kWordSourcesFileName));
 
     const std::string endingsPath = dataSet.path(kEndingsFileName);
     const std::string endingsName(kEndingsFileName);
@@ -153,8 +156,8 @@ void Lexicon::add(std::string roman)
     const std::string& spelling = data.added.emplace_back(std::move(roman));
     const std::string& key = data.added.emplace_back(lookupKey(spelling));
     data.addEntry(spelling, key);
-    if (data.skeletonsReady)
-        data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
+    if (data.suggestionIndex.finished())
+        data.suggestionIndex.add(spelling);
 }
 
 std::size_t Lexicon::size() const { return data_->size(); }

@@ -6,6 +6,7 @@
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/suggestion_index.h"
 
 #include <algorithm>
 #include <array>
@@ -186,10 +187,12 @@ struct Lexicon::Data {
 
     // Built at the first suggestion: loading stays fast for checking alone.
     // A shared dictionary builds its own once, whichever session asks first.
-    mutable std::once_flag skeletonsBuilt;
-    mutable bool skeletonsReady = false;
-    mutable std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
-    mutable std::string skeletonAlphabet;
+    mutable std::once_flag suggestionIndexBuilt;
+    mutable SuggestionIndex suggestionIndex;
+    // word_sources.txt as read (empty without one), and from it, at the
+    // first suggestion, how many word lists name each entry (0: unknown).
+    std::string wordSourcesText;
+    mutable std::vector<std::uint8_t> sourcesOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -229,18 +232,20 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    void addToSkeletons(std::uint32_t index) const;
-    // The skeleton index of these words and of the base's, built once each.
-    void buildSkeletons() const;
-    // The letters of every skeleton, the base's included.
-    std::string skeletonLetters() const;
-    template <typename Visit> void forEachOfSkeleton(const std::string& skeleton, Visit visit) const
+    // The suggestion index of these words and of the base's, and the word
+    // lists' evidence, built once each.
+    void buildSuggestionIndex() const;
+    // The number of word lists that name the spelling (0 when not known).
+    int sourcesOf(std::string_view spelling) const;
+    // visit(spelling, letters) for each word near the folded letters
+    // (SuggestionIndex::forEachNear), here and in the base.
+    template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const
     {
-        if (const auto it = entriesOfSkeleton.find(skeleton); it != entriesOfSkeleton.end())
-            for (std::uint32_t index : it->second)
-                visit(entries[index].spelling);
+        suggestionIndex.forEachNear(folded, [&](std::uint32_t index) {
+            visit(entries[index].spelling, suggestionIndex.lettersOf(index));
+        });
         if (base)
-            base->forEachOfSkeleton(skeleton, visit);
+            base->forEachNear(folded, visit);
     }
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
