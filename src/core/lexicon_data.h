@@ -7,6 +7,7 @@
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
 #include "core/suggestion_index.h"
+#include "core/word_sources.h"
 
 #include <algorithm>
 #include <array>
@@ -190,9 +191,9 @@ struct Lexicon::Data {
     mutable std::once_flag suggestionIndexBuilt;
     mutable SuggestionIndex suggestionIndex;
     // word_sources.txt as read (empty without one), and from it, at the
-    // first suggestion, how many word lists name each entry (0: unknown).
+    // first suggestion, each entry's evidence (none without the file).
     std::string wordSourcesText;
-    mutable std::vector<std::uint8_t> sourcesOfEntry;
+    mutable std::vector<WordEvidence> evidenceOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -235,8 +236,8 @@ struct Lexicon::Data {
     // The suggestion index of these words and of the base's, and the word
     // lists' evidence, built once each.
     void buildSuggestionIndex() const;
-    // The number of word lists that name the spelling (0 when not known).
-    int sourcesOf(std::string_view spelling) const;
+    // What word_sources.txt says of the spelling (nothing when not known).
+    WordEvidence evidenceOf(std::string_view spelling) const;
     // visit(spelling, letters) for each word near the folded letters
     // (SuggestionIndex::forEachNear), here and in the base.
     template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const

@@ -31,19 +31,19 @@ void Lexicon::Data::buildSuggestionIndex() const
         suggestionIndex.finish();
         if (wordSourcesText.empty())
             return;
-        sourcesOfEntry.assign(entries.size(), 1); // listed, so named once at least
-        forEachWordSources(wordSourcesText, [&](std::string_view spelling, int count) {
+        evidenceOfEntry.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least
+        forEachWordSources(wordSourcesText, [&](std::string_view spelling, WordEvidence evidence) {
             if (const std::uint32_t index = spellings.find(spelling, spellingOf()); index != kNoEntry)
-                sourcesOfEntry[index] = static_cast<std::uint8_t>(count);
+                evidenceOfEntry[index] = evidence;
         });
     });
 }
 
-int Lexicon::Data::sourcesOf(std::string_view spelling) const
+WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
 {
     if (const std::uint32_t index = spellings.find(spelling, spellingOf()); index != kNoEntry)
-        return index < sourcesOfEntry.size() ? sourcesOfEntry[index] : 0;
-    return base ? base->sourcesOf(spelling) : 0;
+        return index < evidenceOfEntry.size() ? evidenceOfEntry[index] : WordEvidence{};
+    return base ? base->evidenceOf(spelling) : WordEvidence{};
 }
 
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
@@ -56,20 +56,26 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         return {};
     data.buildSuggestionIndex();
 
-    // Cost first; then the word named by more lists, a base word before an
-    // inflected form, the nearer length.
+    // Cost first; then the word seen more often in counted text, the word
+    // named by more lists, a base word before an inflected form, the nearer
+    // length.
     struct Candidate {
         int tier;
         int cost;
-        int sources;
+        WordEvidence evidence;
         bool inflected;
         std::size_t lengthDifference;
         std::string spelling;
+        bool sameEvidence(const Candidate& other) const
+        {
+            return std::tie(tier, cost, evidence.times, evidence.sources) ==
+                   std::tie(other.tier, other.cost, other.evidence.times, other.evidence.sources);
+        }
         bool operator<(const Candidate& other) const
         {
-            return std::tie(tier, cost, other.sources, inflected, lengthDifference, spelling) <
-                   std::tie(other.tier, other.cost, sources, other.inflected, other.lengthDifference,
-                            other.spelling);
+            return std::tie(tier, cost, other.evidence.times, other.evidence.sources, inflected, lengthDifference,
+                            spelling) < std::tie(other.tier, other.cost, evidence.times, evidence.sources,
+                                                 other.inflected, other.lengthDifference, other.spelling);
         }
     };
     std::vector<Candidate> candidates;
@@ -86,7 +92,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         const std::size_t difference = spellingLetters.size() > letters.size()
                                            ? spellingLetters.size() - letters.size()
                                            : letters.size() - spellingLetters.size();
-        candidates.push_back({tier, cost, data.sourcesOf(spelling), false, difference, std::string(spelling)});
+        candidates.push_back({tier, cost, data.evidenceOf(spelling), false, difference, std::string(spelling)});
     };
 
     // The key's folding is the first rule: its listed spellings, and listed
@@ -113,8 +119,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     if (kept > 0) {
         const auto last = candidates[kept - 1];
         std::size_t end = kept;
-        while (end < candidates.size() && candidates[end].tier == last.tier && candidates[end].cost == last.cost &&
-               candidates[end].sources == last.sources)
+        while (end < candidates.size() && candidates[end].sameEvidence(last))
             ++end;
         for (std::size_t i = 0; i < end; ++i)
             candidates[i].inflected = candidates[i].tier == 2 && !data.stemOf(candidates[i].spelling).empty();

@@ -7,21 +7,38 @@
 
 namespace quorle {
 
-std::string wordSourcesLine(std::string_view spelling, int count)
+std::string wordSourcesLine(std::string_view spelling, WordEvidence evidence)
 {
-    return std::string(spelling) + ' ' + std::to_string(count) + '\n';
+    std::string line = std::string(spelling) + ' ' + std::to_string(evidence.sources);
+    if (evidence.times > 0)
+        line += ' ' + std::to_string(evidence.times);
+    return line + '\n';
 }
 
-bool parseWordSourcesLine(std::string_view line, std::string_view& spelling, int& count)
+namespace {
+
+// The number that `text` is, whole.
+template <typename Number> bool parseNumber(std::string_view text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+bool parseWordSourcesLine(std::string_view line, std::string_view& spelling, WordEvidence& evidence)
 {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
     const std::size_t blank = line.find(' ');
     if (line.empty() || line.front() == '#' || blank == 0 || blank == std::string_view::npos)
         return false;
-    const std::string_view number = line.substr(blank + 1);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
-    if (error != std::errc() || end != number.data() + number.size() || count < 1 || count > 255)
+    std::string_view numbers = line.substr(blank + 1);
+    const std::size_t second = numbers.find(' ');
+    evidence = {};
+    if (!parseNumber(numbers.substr(0, second), evidence.sources) || evidence.sources < 1 || evidence.sources > 255)
+        return false;
+    if (second != std::string_view::npos && !parseNumber(numbers.substr(second + 1), evidence.times))
         return false;
     spelling = line.substr(0, blank);
     return true;

@@ -1,13 +1,14 @@
 #pragma once
-// How many independent word lists name each spelling: evidence that a word is
-// real and common, which ranks suggestions of the same cost. The builder
-// writes it beside the page files; the dictionary reads it at its first
-// suggestion. A data set without it has no evidence, and nothing else changes.
+// Evidence that a word is real and common, which ranks suggestions of the
+// same cost: how many independent word lists name each spelling, and how
+// often it stands in counted Gujarati text. The builder writes it beside the
+// page files; the dictionary reads it at its first suggestion. A data set
+// without it has no evidence, and nothing else changes.
 //
 // Format (ASCII, one spelling a line, "#" begins a comment line):
-//     SPELLING COUNT
-// Only spellings named by two lists or more are written; every other listed
-// spelling counts as named once.
+//     SPELLING SOURCES [TIMES]
+// Only spellings named by two lists or more, or counted in the text, are
+// written; every other listed spelling counts as named once and never seen.
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,17 @@ class TextFiles;
 
 inline constexpr std::string_view kWordSourcesFileName = "word_sources.txt";
 
-// The line for `spelling` named by `count` lists, with its line end.
-std::string wordSourcesLine(std::string_view spelling, int count);
+struct WordEvidence {
+    int sources = 0;       // word lists naming the spelling, 1 to 255
+    unsigned times = 0;    // how often the counted text holds it
+};
 
-// visit(spelling, count) for every line of the file's text that holds a
-// spelling and a count from 1 to 255; a line that does not is passed over,
-// since the counts only order suggestions.
+// The line for `spelling` with its evidence, with its line end.
+std::string wordSourcesLine(std::string_view spelling, WordEvidence evidence);
+
+// visit(spelling, evidence) for every line of the file's text that holds a
+// spelling, a number of sources from 1 to 255 and perhaps a count; a line that
+// does not is passed over, since the evidence only orders suggestions.
 template <typename Visit> void forEachWordSources(std::string_view text, Visit visit);
 
 // The text of the file at `path`, empty when there is none; one that cannot
@@ -31,7 +37,7 @@ std::string readWordSources(TextFiles& files, const std::string& path);
 
 // ---- implementation ----------------------------------------------------------
 
-bool parseWordSourcesLine(std::string_view line, std::string_view& spelling, int& count);
+bool parseWordSourcesLine(std::string_view line, std::string_view& spelling, WordEvidence& evidence);
 
 template <typename Visit> void forEachWordSources(std::string_view text, Visit visit)
 {
@@ -40,9 +46,9 @@ template <typename Visit> void forEachWordSources(std::string_view text, Visit v
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         std::string_view spelling;
-        int count = 0;
-        if (parseWordSourcesLine(line, spelling, count))
-            visit(spelling, count);
+        WordEvidence evidence;
+        if (parseWordSourcesLine(line, spelling, evidence))
+            visit(spelling, evidence);
     }
 }
 

@@ -68,8 +68,9 @@ TEST(Suggestions, ArbitraryEditsAreBoundedAndShortWordsStayNarrow)
     EXPECT_TRUE(lexicon.suggest(std::string(100000, 'k')).empty());
 }
 
-// Among suggestions that cost the same, the word more lists name comes
-// first; a data set without the evidence file ranks them by their letters.
+// Among suggestions that cost the same, the word seen in counted text comes
+// first, then the word more lists name; a data set without the evidence file
+// ranks them by their letters, and a line the file cannot mean is passed over.
 TEST(Suggestions, EvidenceRanksWordsOfTheSameCost)
 {
     testing::FixtureDataSet data;
@@ -77,12 +78,20 @@ TEST(Suggestions, EvidenceRanksWordsOfTheSameCost)
                                 testing::FixtureDataSet::record("kAma", "kAma", "kama", "n-----"),
                                 testing::FixtureDataSet::record("kAya", "kAya", "kaya", "n-----")});
     DiskTextFiles files;
-    EXPECT_EQ(Lexicon::load(files, DataSet(data.folder())).suggest("kApa"),
-              (std::vector<std::string>{"kAma", "kAya"}));
-
-    data.writeBytes(std::string(kWordSourcesFileName), "# counts\nkAya 3\nkAma x\n");
-    EXPECT_EQ(Lexicon::load(files, DataSet(data.folder())).suggest("kApa"),
-              (std::vector<std::string>{"kAya", "kAma"}));
+    const struct {
+        const char* file; // nullptr: none
+        std::vector<std::string> suggestions;
+    } cases[] = {
+        {nullptr, {"kAma", "kAya"}},
+        {"# evidence\nkAya 3\nkAma x\n", {"kAya", "kAma"}},
+        {"kAya 3\nkAma 1 7\n", {"kAma", "kAya"}},
+    };
+    for (const auto& c : cases) {
+        if (c.file)
+            data.writeBytes(std::string(kWordSourcesFileName), c.file);
+        EXPECT_EQ(Lexicon::load(files, DataSet(data.folder())).suggest("kApa"), c.suggestions)
+            << (c.file ? c.file : "no file");
+    }
 }
 
 TEST(Suggestions, BaseWordBeforeItsInflectedForm)
