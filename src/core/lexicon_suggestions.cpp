@@ -66,7 +66,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         bool inflected;
         std::size_t lengthDifference;
         std::string spelling;
-        bool sameEvidence(const Candidate& other) const
+        bool tiesWith(const Candidate& other) const
         {
             return std::tie(tier, cost, evidence.times, evidence.sources) ==
                    std::tie(other.tier, other.cost, other.evidence.times, other.evidence.sources);
@@ -79,16 +79,15 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         }
     };
     std::vector<Candidate> candidates;
-    std::unordered_set<std::string_view> seen{roman};
-    std::deque<std::string> offered; // the spellings `seen` points into
+    std::unordered_set<std::string> seen{std::string(roman)};
     const std::string letters = slips::lettersOf(roman);
     auto offer = [&](int tier, std::string_view spelling, std::string_view spellingLetters, int limit) {
-        if (seen.contains(spelling))
+        // The index may name a word more than once; its cost is the same.
+        if (!seen.emplace(spelling).second)
             return;
         const int cost = slips::slipCost(letters, spellingLetters, limit);
         if (cost > limit)
             return;
-        seen.insert(offered.emplace_back(spelling));
         const std::size_t difference = spellingLetters.size() > letters.size()
                                            ? spellingLetters.size() - letters.size()
                                            : letters.size() - spellingLetters.size();
@@ -119,7 +118,7 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     if (kept > 0) {
         const auto last = candidates[kept - 1];
         std::size_t end = kept;
-        while (end < candidates.size() && candidates[end].sameEvidence(last))
+        while (end < candidates.size() && candidates[end].tiesWith(last))
             ++end;
         for (std::size_t i = 0; i < end; ++i)
             candidates[i].inflected = candidates[i].tier == 2 && !data.stemOf(candidates[i].spelling).empty();
