@@ -13,7 +13,9 @@ import os
 import random
 import shlex
 import statistics
+import subprocess
 import sys
+import time
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -153,6 +155,18 @@ def make_slips(base, listed, per_kind, seed):
     return slips
 
 
+def whole_process(command, word, repeats=3):
+    """Median wall time and peak memory of a whole process given one word."""
+    times, peaks = [], []
+    for _ in range(repeats):
+        start = time.perf_counter()
+        run = subprocess.run(['/usr/bin/time', '-f', '%M'] + command, input=word + '\n', capture_output=True,
+                             text=True, encoding='utf-8')
+        times.append(time.perf_counter() - start)
+        peaks.append(int(run.stderr.strip().splitlines()[-1]))
+    return statistics.median(times), max(peaks)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('--quorle-list', required=True, help="Quorle's -l command")
@@ -163,6 +177,8 @@ def main():
     parser.add_argument('--text', required=True, help='Gujarati text, UTF-8')
     parser.add_argument('--per-kind', type=int, default=120, help='slips of each kind')
     parser.add_argument('--seed', type=int, default=2026)
+    parser.add_argument('--quorle-only', action='store_true',
+                        help="answer the slips through Quorle's pipe only (the slips stay the same)")
     args = parser.parse_args()
 
     hunspell = ['hunspell', '-i', 'utf-8']
@@ -172,8 +188,6 @@ def main():
                 hunspell + ['-d', args.hunspell_gu, '-a']),
         Checker('hunspell + export', hunspell + ['-d', args.export, '-l'], hunspell + ['-d', args.export, '-a']),
     ]
-    names = [c.name for c in checkers]
-
     with open(args.text, encoding='utf-8') as source:
         tokens = words_of(source.read())
     distinct = sorted(set(tokens))
@@ -186,9 +200,13 @@ def main():
     listed = dic_words(args.hunspell_gu) | list_words(args.aspell_list)
     base = sorted(set.intersection(*accepted))
     slips = make_slips(base, listed, args.per_kind, args.seed)
+    if args.quorle_only:
+        checkers, acceptance = checkers[:1], {'Quorle': acceptance['Quorle']}
+    names = [c.name for c in checkers]
 
     print(f'Text: {len(tokens)} Gujarati word tokens ({len(distinct)} distinct); '
           f'{len(base)} words all three checkers accept give the slips')
+    print(f'Seed {args.seed}, {args.per_kind} slips of each kind at most')
     print(f'Quorle: {args.quorle_pipe}')
     print()
     header = '| kind of slip (slips) | ' + ' | '.join(f'{n}: flagged / first / in five' for n in names) + ' |'
@@ -226,6 +244,13 @@ def main():
           ' | '.join(f'{100 * acceptance[n]:.1f} %' for n in names) + ' |')
     print('| answer time per flagged word (median) | ' +
           ' | '.join(f'{1000 * statistics.median(times[n]):.2f} ms' if times[n] else '-' for n in names) + ' |')
+    # A whole process given one slip: -l starts and checks, -a also builds
+    # what suggestions need (Quorle's suggestion index) and suggests.
+    slip = every[0][0]
+    for label, command in (('-l', 'list_command'), ('-a', 'pipe_command')):
+        figures = [whole_process(getattr(c, command), slip) for c in checkers]
+        print(f'| {label} on one slip, whole process: time / peak memory | ' +
+              ' | '.join(f'{1000 * t:.0f} ms / {kb / 1024:.0f} MB' for t, kb in figures) + ' |')
 
 
 if __name__ == '__main__':

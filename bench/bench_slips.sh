@@ -20,7 +20,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do positional+=("$1"); shift; done
 build=$(realpath "${positional[0]:-build}")
 dictionary=$(realpath "${positional[1]:-$build/dictionary}")
 export_dir=$(realpath "${positional[2]:-$build/hunspell}")
-for tool in hunspell aspell msgunfmt msgexec dpkg python3; do
+for tool in hunspell aspell msgunfmt msgexec dpkg python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
 done
 [ -f /usr/share/hunspell/gu_IN.dic ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }

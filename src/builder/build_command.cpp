@@ -2,6 +2,7 @@
 
 #include "builder/data_set_writer.h"
 #include "builder/hunspell_export.h"
+#include "builder/list_evidence.h"
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 
@@ -37,6 +38,12 @@ void exportHunspell(const Dictionary& built, const std::vector<EndingRule>& endi
     out << "hunspell ending rules read\t" << endings.size() << '\n';
 }
 
+// The counted words, none without a file.
+std::vector<WordCount> readWordCounts(const std::string& path)
+{
+    return path.empty() ? std::vector<WordCount>{} : parseWordCounts(readWholeFile(path), path);
+}
+
 } // namespace
 
 void printCounts(std::ostream& out, const BuildCounts& counts)
@@ -64,7 +71,8 @@ namespace {
 constexpr int kError = 2;
 constexpr std::string_view kUsage =
     "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] [--output DIR]\n"
-    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names] LIST...";
+    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names]\n"
+    "                               [--frequencies FILE] LIST...";
 
 struct Options {
     bool force = false;
@@ -73,6 +81,7 @@ struct Options {
     std::string tablesDir;
     std::string outputDir;
     std::string hunspellDir;
+    std::string frequenciesPath; // words of counted text: "WORD TAB TIMES"
     std::vector<std::string> listPaths;
     std::vector<std::string> supplementPaths;
 };
@@ -84,7 +93,8 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output" ||
-                                argument == "--hunspell" || argument == "--supplement";
+                                argument == "--hunspell" || argument == "--supplement" ||
+                                argument == "--frequencies";
         if (takesValue && i + 1 == arguments.size()) {
             err << "quorle-build-dictionary: " << argument << " needs a value\n" << kUsage << '\n';
             return kError;
@@ -104,6 +114,8 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
             options.outputDir = arguments[++i];
         } else if (argument == "--hunspell") {
             options.hunspellDir = arguments[++i];
+        } else if (argument == "--frequencies") {
+            options.frequenciesPath = arguments[++i];
         } else if (argument == "--supplement") {
             options.supplementPaths.push_back(arguments[++i]);
         } else if (argument.starts_with("--")) {
@@ -164,7 +176,8 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         const std::vector<EndingRule> endings = readEndings(options.tablesDir);
         const Dictionary dictionary = buildDictionary(curated, lists, glyphs, endings, counts);
         if (!options.outputDir.empty())
-            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts);
+            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts,
+                         wordSourcesText(lists, dictionary.pages, readWordCounts(options.frequenciesPath)));
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
             exportHunspell(dictionary, endings, options.hunspellDir, out);

@@ -5,6 +5,8 @@
 #include "builder/word_classes.h"
 #include "builder/word_lists.h"
 
+#include "core/word_sources.h"
+
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
 #include "startup/page_record.h"
@@ -34,6 +36,7 @@ const std::vector<std::string>& dataSetFileNames()
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
         all.emplace_back(kCandraFileName);
         all.emplace_back(kWordClassesFileName);
+        all.emplace_back(kWordSourcesFileName);
         return all;
     }();
     return names;
@@ -136,7 +139,7 @@ std::string pageFileText(const std::vector<Record>& records)
 }
 
 void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts)
+                  bool force, BuildCounts& counts, std::string_view wordSources)
 {
     const Pages& pages = dictionary.pages;
     for (std::size_t p = 0; p < kPageCount; ++p) {
@@ -157,6 +160,8 @@ void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, co
     writeWholeFile(built.path() / kWordClassesFileName, wordClassFileText(dictionary.classes));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
+    if (!wordSources.empty())
+        writeWholeFile(built.path() / kWordSourcesFileName, wordSources);
     checkTarget(folder, force); // again: another build may have finished meanwhile
     moveIntoPlace(built, folder);
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorle::builder {
@@ -18,13 +19,13 @@ inline constexpr std::size_t kMaxPageLines = 32767;
 std::string pageFileText(const std::vector<Record>& records);
 
 // Writes the page files, candra.txt and wordclass.txt, and copies key.txt,
-// wordformat.txt, longtext.txt, gopika.map and endings.txt from `tablesDir`
-// into a new folder beside
+// wordformat.txt, longtext.txt, gopika.map and endings.txt from `tablesDir`,
+// and `wordSources` as word_sources.txt when given, into a new folder beside
 // `outputDir`, then renames it into place; a symbolic link `outputDir` stays,
 // and its target is written. A folder that holds a data set is replaced only
 // with `force`; one that holds any other file never is (the error names
 // them). Fills pageLines.
 void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts);
+                  bool force, BuildCounts& counts, std::string_view wordSources = {});
 
 } // namespace quorle::builder

@@ -196,13 +196,19 @@ private:
 
 } // namespace
 
-std::vector<std::string> spellingsOf(const Dictionary& dictionary)
+std::vector<std::string> spellingsOf(const Pages& pages)
 {
     std::vector<std::string> spellings;
-    for (const std::vector<Record>& page : dictionary.pages) {
+    for (const std::vector<Record>& page : pages) {
         for (const Record& record : page)
             spellings.push_back(record.spelling);
     }
+    return spellings;
+}
+
+std::vector<std::string> spellingsOf(const Dictionary& dictionary)
+{
+    std::vector<std::string> spellings = spellingsOf(dictionary.pages);
     for (const Record& record : dictionary.candra)
         spellings.push_back(record.spelling);
     return spellings;

@@ -94,7 +94,8 @@ struct Dictionary {
 Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
                            const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts);
 
-// The spellings of the records, page after page, then candra.txt's.
+// The spellings of the records, page after page (then candra.txt's).
+std::vector<std::string> spellingsOf(const Pages& pages);
 std::vector<std::string> spellingsOf(const Dictionary& dictionary);
 
 } // namespace quorle::builder

@@ -4,6 +4,7 @@
 #include "core/lexicon.h"
 
 #include "core/lexicon_data.h"
+#include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -95,6 +96,8 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     data.setClasses(readTable(files, dataSet.path(kWordClassesFileName), parseWordClassLines).value_or(
         std::vector<StemClass>{}));
 
+    data.wordSourcesText = readWordSources(files, dataSet.path(kWordSourcesFileName));
+
     const std::string endingsName(kEndingsFileName);
     if (auto rules = readTable(files, dataSet.path(kEndingsFileName), parseEndings); !rules)
         data.notices.push_back(endingsName + " is missing: no word is accepted as a stem with an ending");
@@ -177,8 +180,8 @@ void Lexicon::add(std::string roman)
     const std::string& spelling = data.added.emplace_back(std::move(roman));
     const std::string& key = data.added.emplace_back(lookupKey(spelling));
     data.addEntry(spelling, key);
-    if (data.skeletonsReady)
-        data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
+    if (data.suggestionIndex.finished())
+        data.suggestionIndex.add(spelling);
 }
 
 std::size_t Lexicon::size() const { return data_->size(); }

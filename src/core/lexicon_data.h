@@ -6,6 +6,8 @@
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/suggestion_index.h"
+#include "core/word_sources.h"
 
 #include <algorithm>
 #include <array>
@@ -210,10 +212,12 @@ struct Lexicon::Data {
 
     // Built at the first suggestion: loading stays fast for checking alone.
     // A shared dictionary builds its own once, whichever session asks first.
-    mutable std::once_flag skeletonsBuilt;
-    mutable bool skeletonsReady = false;
-    mutable std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
-    mutable std::string skeletonAlphabet;
+    mutable std::once_flag suggestionIndexBuilt;
+    mutable SuggestionIndex suggestionIndex;
+    // word_sources.txt as read (empty without one), and from it, at the
+    // first suggestion, each entry's evidence (none without the file).
+    std::string wordSourcesText;
+    mutable std::vector<WordEvidence> evidenceOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -253,18 +257,20 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    void addToSkeletons(std::uint32_t index) const;
-    // The skeleton index of these words and of the base's, built once each.
-    void buildSkeletons() const;
-    // The letters of every skeleton, the base's included.
-    std::string skeletonLetters() const;
-    template <typename Visit> void forEachOfSkeleton(const std::string& skeleton, Visit visit) const
+    // The suggestion index of these words and of the base's, and the word
+    // lists' evidence, built once each.
+    void buildSuggestionIndex() const;
+    // What word_sources.txt says of the spelling (nothing when not known).
+    WordEvidence evidenceOf(std::string_view spelling) const;
+    // visit(spelling, letters) for each word near the folded letters
+    // (SuggestionIndex::forEachNear), here and in the base.
+    template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const
     {
-        if (const auto it = entriesOfSkeleton.find(skeleton); it != entriesOfSkeleton.end())
-            for (std::uint32_t index : it->second)
-                visit(entries[index].spelling);
+        suggestionIndex.forEachNear(folded, [&](std::uint32_t index) {
+            visit(entries[index].spelling, suggestionIndex.lettersOf(index));
+        });
         if (base)
-            base->forEachOfSkeleton(skeleton, visit);
+            base->forEachNear(folded, visit);
     }
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
