@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu tesseract-ocr tesseract-ocr-guj
-  hunspell gettext python3
+  hunspell gettext python3 time
   emacs-nox
   neovim elpa-eglot
   xvfb xauth

@@ -2,7 +2,10 @@
 
 #include "builder/build_error.h"
 #include "builder/temporary_folder.h"
+#include "builder/word_classes.h"
 #include "builder/word_lists.h"
+
+#include "core/word_sources.h"
 
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
@@ -31,6 +34,9 @@ const std::vector<std::string>& dataSetFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
+        all.emplace_back(kCandraFileName);
+        all.emplace_back(kWordClassesFileName);
+        all.emplace_back(kWordSourcesFileName);
         return all;
     }();
     return names;
@@ -132,9 +138,10 @@ std::string pageFileText(const std::vector<Record>& records)
     return text;
 }
 
-void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts)
+void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
+                  bool force, BuildCounts& counts, std::string_view wordSources)
 {
+    const Pages& pages = dictionary.pages;
     for (std::size_t p = 0; p < kPageCount; ++p) {
         counts.pageLines[p] = pages[p].size() + 1;
         if (counts.pageLines[p] > kMaxPageLines)
@@ -149,8 +156,12 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
     TemporaryFolder built(folder, dataSetFileNames());
     for (std::size_t p = 0; p < kPageCount; ++p)
         writeWholeFile(built.path() / pageFileName(kPageLetters.substr(p, 1)), pageFileText(pages[p]));
+    writeWholeFile(built.path() / kCandraFileName, pageFileText(dictionary.candra));
+    writeWholeFile(built.path() / kWordClassesFileName, wordClassFileText(dictionary.classes));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
+    if (!wordSources.empty())
+        writeWholeFile(built.path() / kWordSourcesFileName, wordSources);
     checkTarget(folder, force); // again: another build may have finished meanwhile
     moveIntoPlace(built, folder);
 }

@@ -4,6 +4,7 @@
 #include "core/lexicon.h"
 
 #include "core/lexicon_data.h"
+#include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace quorle {
@@ -19,6 +21,32 @@ Lexicon::Lexicon() : data_(std::make_unique<Data>()) {}
 Lexicon::~Lexicon() = default;
 Lexicon::Lexicon(Lexicon&&) noexcept = default;
 Lexicon& Lexicon::operator=(Lexicon&&) noexcept = default;
+
+namespace {
+
+// A table of the data set read whole and parsed; nothing when it is missing.
+// An unreadable table, or a bad line (its parser's std::invalid_argument),
+// is a RunTimeError naming the file.
+template <typename Parse>
+auto readTable(TextFiles& files, const std::string& path, Parse parse) -> std::optional<decltype(parse(""))>
+{
+    if (const std::string reason = unreadableReason(files, path); reason == "File not found")
+        return std::nullopt;
+    else if (!reason.empty())
+        throw RunTimeError(reason, path);
+    std::string text;
+    SequentialFile file(files, path);
+    std::string_view line;
+    while (file.nextLine(line))
+        text.append(line).push_back('\n');
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument& error) {
+        throw RunTimeError(error.what(), path);
+    }
+}
+
+} // namespace
 
 Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
 {
@@ -30,8 +58,11 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
         std::uint32_t spelling, spellingLength, key, keyLength;
     };
     std::vector<Span> spans;
-    for (char letter : kPageLetters) {
-        const std::string path = dataSet.pagePath(letter);
+    std::vector<std::string> paths;
+    for (char letter : kPageLetters)
+        paths.push_back(dataSet.pagePath(letter));
+    paths.push_back(dataSet.path(kCandraFileName)); // the ઍ and ઑ words, in the same format
+    for (const std::string& path : paths) {
         if (const std::string reason = unreadableReason(files, path); reason == "File not found")
             continue;
         else if (!reason.empty())
@@ -60,26 +91,18 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     for (const Span& span : spans)
         data.addEntry(arena.substr(span.spelling, span.spellingLength), arena.substr(span.key, span.keyLength));
 
-    const std::string endingsPath = dataSet.path(kEndingsFileName);
+    // Without wordclass.txt (a data set built before it) every stem takes
+    // what a stem of no known class takes.
+    data.setClasses(readTable(files, dataSet.path(kWordClassesFileName), parseWordClassLines).value_or(
+        std::vector<StemClass>{}));
+
+    data.wordSourcesText = readWordSources(files, dataSet.path(kWordSourcesFileName));
+
     const std::string endingsName(kEndingsFileName);
-    if (const std::string reason = unreadableReason(files, endingsPath); reason == "File not found") {
+    if (auto rules = readTable(files, dataSet.path(kEndingsFileName), parseEndings); !rules)
         data.notices.push_back(endingsName + " is missing: no word is accepted as a stem with an ending");
-    } else if (!reason.empty()) {
-        throw RunTimeError(reason, endingsPath);
-    } else {
-        std::string text;
-        SequentialFile file(files, endingsPath);
-        std::string_view line;
-        while (file.nextLine(line))
-            text.append(line).push_back('\n');
-        try {
-            data.setEndings(parseEndings(text));
-        } catch (const std::invalid_argument& error) {
-            throw RunTimeError(error.what(), endingsPath);
-        }
-        if (data.endings.empty())
-            data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
-    }
+    else if (data.setEndings(std::move(*rules)); data.endings.empty())
+        data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
     return lexicon;
 }
 
@@ -107,12 +130,14 @@ std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataS
     return dictionary;
 }
 
-Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings)
+Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings,
+                               const std::vector<StemClass>& classes)
 {
     Lexicon lexicon;
     for (const std::string& spelling : spellings)
         lexicon.add(spelling);
     lexicon.data_->setEndings(std::move(endings));
+    lexicon.data_->setClasses(classes);
     return lexicon;
 }
 
@@ -138,6 +163,8 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
 
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
 
+WordClasses Lexicon::classesOf(std::string_view spelling) const { return data_->classesOf(spelling); }
+
 bool Lexicon::hasOtherSpelling(std::string_view roman) const
 {
     bool found = false;
@@ -153,8 +180,8 @@ void Lexicon::add(std::string roman)
     const std::string& spelling = data.added.emplace_back(std::move(roman));
     const std::string& key = data.added.emplace_back(lookupKey(spelling));
     data.addEntry(spelling, key);
-    if (data.skeletonsReady)
-        data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
+    if (data.suggestionIndex.finished())
+        data.suggestionIndex.add(spelling);
 }
 
 std::size_t Lexicon::size() const { return data_->size(); }

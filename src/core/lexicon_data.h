@@ -6,6 +6,8 @@
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/suggestion_index.h"
+#include "core/word_sources.h"
 
 #include <algorithm>
 #include <array>
@@ -133,10 +135,12 @@ struct Lexicon::Data {
     struct Affix {
         std::string ending; // as in the table, "+" kept
         std::string strip;
+        WordClasses classes; // of the rule: stems of other classes take no such ending
     };
     struct Strip {
         std::string strip;
         bool direct; // the ending joins a final consonant through the virama
+        WordClasses classes;
     };
 
     std::vector<std::string> notices;
@@ -173,6 +177,28 @@ struct Lexicon::Data {
         return base ? std::max(longestSpelling, base->longestListed()) : longestSpelling;
     }
 
+    // The stems' classes (wordclass.txt): spellings back to back in
+    // classArena, each with its classes, found through classIndex.
+    struct ClassEntry {
+        std::string_view spelling;
+        WordClasses classes;
+    };
+    std::string classArena;
+    std::vector<ClassEntry> classEntries;
+    FlatIndex classIndex;
+    void setClasses(const std::vector<StemClass>& classes);
+    WordClasses classesOf(std::string_view spelling) const
+    {
+        const std::uint32_t i =
+            classIndex.find(spelling, [this](std::uint32_t n) { return classEntries[n].spelling; });
+        return i != kNoEntry ? classEntries[i].classes : base ? base->classesOf(spelling) : WordClasses{0};
+    }
+    // `stem` is listed and takes an ending of `ruleClasses`.
+    bool takes(std::string_view stem, WordClasses ruleClasses) const
+    {
+        return contains(stem) && Lexicon::takesEnding(ruleClasses == 0 ? 0 : classesOf(stem), ruleClasses);
+    }
+
     std::vector<EndingRule> endings;
     std::unordered_map<std::string, std::vector<Strip>> stripsOfEnding; // by the ending without "+"
     std::unordered_map<std::string, std::vector<Affix>> affixesOfEndingKey;
@@ -186,10 +212,12 @@ struct Lexicon::Data {
 
     // Built at the first suggestion: loading stays fast for checking alone.
     // A shared dictionary builds its own once, whichever session asks first.
-    mutable std::once_flag skeletonsBuilt;
-    mutable bool skeletonsReady = false;
-    mutable std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
-    mutable std::string skeletonAlphabet;
+    mutable std::once_flag suggestionIndexBuilt;
+    mutable SuggestionIndex suggestionIndex;
+    // word_sources.txt as read (empty without one), and from it, at the
+    // first suggestion, each entry's evidence (none without the file).
+    std::string wordSourcesText;
+    mutable std::vector<WordEvidence> evidenceOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -229,18 +257,20 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    void addToSkeletons(std::uint32_t index) const;
-    // The skeleton index of these words and of the base's, built once each.
-    void buildSkeletons() const;
-    // The letters of every skeleton, the base's included.
-    std::string skeletonLetters() const;
-    template <typename Visit> void forEachOfSkeleton(const std::string& skeleton, Visit visit) const
+    // The suggestion index of these words and of the base's, and the word
+    // lists' evidence, built once each.
+    void buildSuggestionIndex() const;
+    // What word_sources.txt says of the spelling (nothing when not known).
+    WordEvidence evidenceOf(std::string_view spelling) const;
+    // visit(spelling, letters) for each word near the folded letters
+    // (SuggestionIndex::forEachNear), here and in the base.
+    template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const
     {
-        if (const auto it = entriesOfSkeleton.find(skeleton); it != entriesOfSkeleton.end())
-            for (std::uint32_t index : it->second)
-                visit(entries[index].spelling);
+        suggestionIndex.forEachNear(folded, [&](std::uint32_t index) {
+            visit(entries[index].spelling, suggestionIndex.lettersOf(index));
+        });
         if (base)
-            base->forEachOfSkeleton(skeleton, visit);
+            base->forEachNear(folded, visit);
     }
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
@@ -272,7 +302,8 @@ struct Lexicon::Data {
                         before.pop_back();
                     }
                     forEachOfKey(before + lookupKey(affix.strip), [&](std::string_view stem) {
-                        if (stem.ends_with(affix.strip))
+                        if (stem.ends_with(affix.strip) &&
+                            Lexicon::takesEnding(affix.classes == 0 ? 0 : classesOf(stem), affix.classes))
                             visit(1, join(stem.substr(0, stem.size() - affix.strip.size()), affix.ending));
                     });
                 }
