@@ -54,7 +54,7 @@
                           '("છોકરિ" "બારિ" "છોકરિ")
                           (quorle-test-wait-for '("છોકરિ" "બારિ" "છોકરિ")))
       (quorle-test-expect "the mark's text"
-                          "Misspelled: છોકરિ (suggestions: છોકરી, છોકરો)"
+                          "Misspelled: છોકરિ (suggestions: છોકરી, છોકરો, નોકરી)"
                           (let ((first (car (sort (flymake-diagnostics)
                                                   (lambda (a b) (< (flymake-diagnostic-beg a) (flymake-diagnostic-beg b)))))))
                             (and first (string-trim (replace-regexp-in-string "\\`quorle: " "" (flymake-diagnostic-text first))))))

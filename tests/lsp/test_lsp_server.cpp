@@ -288,7 +288,7 @@ TEST(LanguageServer, MarksTheMisspelledWordsInUtf16Units)
     // 😀 is two UTF-16 units: છોકરિ begins at 16, not at 15.
     EXPECT_EQ(client.ranges(), (std::vector<std::vector<int>>{{1, 16, 21}, {1, 22, 26}, {1, 41, 46}}));
     EXPECT_TRUE(matches(client.diagnostics().at(0),
-                        json(R"j({"severity":3,"source":"quorle","message":"Misspelled: છોકરિ (suggestions: છોકરી, છોકરો)"})j")));
+                        json(R"j({"severity":3,"source":"quorle","message":"Misspelled: છોકરિ (suggestions: છોકરી, છોકરો, નોકરી)"})j")));
     client.message(R"({"jsonrpc":"2.0","method":"textDocument/didClose","params":{"textDocument":{"uri":"file:///paragraph.txt"}}})");
     EXPECT_TRUE(client.ranges().empty());
 }
@@ -324,6 +324,7 @@ TEST(LanguageServer, OffersSuggestionsTheListAndIgnoring)
     const std::string edit = R"({"changes":{"file:///paragraph.txt":[{"range":{"start":{"line":1,"character":16},"end":{"line":1,"character":21}},"newText":"છોકરી"}]}})";
     EXPECT_TRUE(matches(actions, json(R"([{"title":"Replace with છોકરી","kind":"quickfix","isPreferred":true,"edit":)" + edit + R"(},
         {"title":"Replace with છોકરો","kind":"quickfix"},
+        {"title":"Replace with નોકરી","kind":"quickfix"},
         {"title":"Add છોકરિ to the personal word list","command":{"command":"quorle.addToPersonalWordList","arguments":["છોકરિ"]}},
         {"title":"Ignore છોકરિ in this document","command":{"command":"quorle.ignoreInDocument","arguments":["file:///paragraph.txt","છોકરિ"]}}])")))
         << shown(actions);

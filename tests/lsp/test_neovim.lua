@@ -64,7 +64,7 @@ end
 -- The words beyond the BMP before them (😀) must not move the marks.
 waitFor('the misspelled words are marked', { 'છોકરિ', 'બારિ', 'છોકરિ' })
 local _, diagnostics = marked()
-expect('a mark names quorle and the suggestions', { 'quorle', 'Misspelled: છોકરિ (suggestions: છોકરી, છોકરો)' },
+expect('a mark names quorle and the suggestions', { 'quorle', 'Misspelled: છોકરિ (suggestions: છોકરી, છોકરો, નોકરી)' },
        { diagnostics[1].source, diagnostics[1].message })
 
 expect('the first code action', 'Replace with છોકરી', codeAction(1, ''))
