@@ -12,6 +12,7 @@ packages=(
   hunspell-gu aspell aspell-gu tesseract-ocr tesseract-ocr-guj
   hunspell gettext python3 time
   emacs-nox
+  neovim elpa-eglot
   xvfb xauth
   desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
   enchant-2 libreoffice-writer-nogui python3-uno

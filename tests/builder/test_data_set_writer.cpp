@@ -1,5 +1,6 @@
 #include "builder/data_set_writer.h"
 #include "builder_test_support.h"
+#include "support/build_paths.h"
 
 #include "platform/text_files.h"
 

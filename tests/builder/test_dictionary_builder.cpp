@@ -3,6 +3,7 @@
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 #include "builder_test_support.h"
+#include "support/build_paths.h"
 
 #include "startup/glyph_map.h"
 #include "core/letter_order.h"
