@@ -2,7 +2,7 @@
 # The eleven kinds of slips people make in Gujarati (long and short vowels,
 # anusvara, n/N, sibilants, l/L, aspiration, dental and retroflex, a dropped
 # virama, a letter dropped, doubled, two neighbours exchanged), made from the
-# words of real Gujarati text (Debian's translations, bench/gujarati_text.sh)
+# words of real Gujarati text (Debian's translations, bench/translations_text.sh)
 # and given to three checkers through their -a pipe, in one run: quorle,
 # hunspell with hunspell-gu (WORDCHARS added) and hunspell with the dictionary
 # quorle-build-dictionary exports. Slips that give a word of hunspell-gu or
@@ -31,10 +31,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
 
-source bench/gujarati_text.sh
-link_data_set "$scratch/data" "$dictionary"
-write_hunspell_gu "$scratch/hunspell-gu" "$export_dir"
-write_measuring_text "$scratch/text.txt"
+source bench/translations_text.sh
+full_data_set "$dictionary" "$scratch/data"
+hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
+translations_text "$scratch/text.txt"
 aspell -d gu dump master > "$scratch/aspell-gu.txt"
 
 quorle=("$build/quorle" --data-dir "$scratch/data")

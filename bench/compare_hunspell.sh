@@ -37,10 +37,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
 
-source bench/gujarati_text.sh
-link_data_set "$scratch/data" "$dictionary"
-write_hunspell_gu "$scratch/hunspell-gu" "$export_dir"
-write_measuring_text "$scratch/text.txt"
+source bench/translations_text.sh
+full_data_set "$dictionary" "$scratch/data"
+hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
+translations_text "$scratch/text.txt"
 
 # The program's own -l and -a.
 quorle=("$build/quorle" --data-dir "$scratch/data")

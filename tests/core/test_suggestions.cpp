@@ -1,5 +1,6 @@
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/text_words.h"
 #include "core/word_sources.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -55,6 +56,18 @@ TEST(Suggestions, EachKindOfSlipFindsItsWordFirst)
         ASSERT_FALSE(suggestions.empty()) << c.kind << ": " << c.slip;
         EXPECT_EQ(suggestions.front(), roman(c.word)) << c.kind << ": " << c.slip;
     }
+}
+
+// A word cut short after a virama has no roman spelling, but suggestions.
+TEST(Suggestions, AWordEndingInAViramaFindsItsWord)
+{
+    const Lexicon lexicon = slipsLexicon();
+    const std::vector<TextWord> words = findWords("પુસ્ત્");
+    ASSERT_EQ(words.size(), 1u);
+    const WordCheck check = checkTextWord(lexicon, words.front(), false);
+    EXPECT_EQ(check.outcome, WordCheck::Outcome::Misspelled);
+    ASSERT_FALSE(check.suggestions.empty());
+    EXPECT_EQ(check.suggestions.front(), "પુસ્તક");
 }
 
 TEST(Suggestions, ArbitraryEditsAreBoundedAndShortWordsStayNarrow)

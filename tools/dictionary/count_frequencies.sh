@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Counts the Gujarati words of the Debian packages that bench/gujarati_text.sh
+# Counts the Gujarati words of the Debian packages that bench/translations_text.sh
 # names as counted (their Gujarati message strings) and writes them, with the
 # packages and versions they come from, to tools/dictionary/frequencies.tsv,
 # which the full dictionary's build reads. The benchmarks measure on the
@@ -10,10 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-tools/dictionary/frequencies.tsv}
 export LC_ALL=C.UTF-8
-source bench/gujarati_text.sh
+source bench/translations_text.sh
 text=$(mktemp)
 trap 'rm -f "$text"' EXIT
-write_counting_text "$text" >&2
+counted_text "$text" >&2
 versions=$(for p in $counted_packages; do dpkg-query -W -f '${Package} ${Version}' "$p"; echo; done | paste -sd',')
 python3 - "$text" "$versions" > "$out" <<'PYTHON'
 import collections, sys
