@@ -10,6 +10,7 @@
 #   WORDS           words pasted (default 100000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/translations_text.sh
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 words=${3:-100000}
@@ -22,15 +23,6 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The data set, with the source tree's endings.txt when the dictionary was
-# built without one.
-mkdir "$scratch/data"
-ln -s "$dictionary"/* "$scratch/data/"
-[ -e "$scratch/data/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/data/endings.txt"
-
-for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
-  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
-done > "$scratch/text.txt"
-echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files" \
-  "($(dpkg -S /usr/share/locale/gu/LC_MESSAGES/*.mo 2>/dev/null | cut -d: -f1 | sort -u | tr '\n' ' '))"
+full_data_set "$dictionary" "$scratch/data"
+translations_text "$scratch/text.txt"
 "$build/bench/bench_text_window" "$scratch/data" "$scratch/text.txt" "$words"

@@ -58,7 +58,7 @@ class Checker:
         return set(run.stdout.split())
 
     def pipe(self, words):
-        """Per word through the ispell pipe: (flagged, first suggestion, seconds)."""
+        """Per word through the ispell pipe: (flagged, first suggestion, seconds, suggestions)."""
         proc = subprocess.Popen(self.pipe_command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 text=True, encoding='utf-8', bufsize=1)
         proc.stdout.readline()  # banner
@@ -76,8 +76,8 @@ class Checker:
             seconds = time.perf_counter() - start
             answer = lines[0] if lines else ''
             flagged = answer[:1] in ('&', '#')
-            first = answer.split(': ', 1)[1].split(', ')[0] if answer.startswith('&') else ''
-            answers.append((flagged, first, seconds))
+            suggestions = answer.split(': ', 1)[1].split(', ') if answer.startswith('&') else []
+            answers.append((flagged, suggestions[0] if suggestions else '', seconds, suggestions))
         proc.stdin.close()
         proc.wait()
         return answers

@@ -26,7 +26,7 @@ build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 export_dir=$(realpath "${3:-$build/hunspell}")
 hunspell_gu=/usr/share/hunspell/gu_IN
-for tool in hunspell msgunfmt msgexec python3; do
+for tool in hunspell msgunfmt msgexec dpkg python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
 done
 [ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
@@ -37,21 +37,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
 
-# The data set, with the source tree's endings.txt when the dictionary was
-# built without one.
-mkdir "$scratch/data"
-ln -s "$dictionary"/* "$scratch/data/"
-[ -e "$scratch/data/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/data/endings.txt"
-
-# hunspell-gu with the same WORDCHARS line added.
-mkdir "$scratch/hunspell-gu"
-cp "$hunspell_gu.dic" "$scratch/hunspell-gu/gu_IN.dic"
-{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$export_dir/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
-
-for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
-  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
-done > "$scratch/text.txt"
-echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files"
+source bench/translations_text.sh
+full_data_set "$dictionary" "$scratch/data"
+hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
+translations_text "$scratch/text.txt"
 
 # The program's own -l and -a.
 quorle=("$build/quorle" --data-dir "$scratch/data")

@@ -8,8 +8,10 @@ add_library(quorle_builder STATIC
   src/builder/dictionary_builder.cpp
   src/builder/hunspell_export.cpp
   src/builder/index_writer.cpp
+  src/builder/list_evidence.cpp
   src/builder/locale_names.cpp
   src/builder/temporary_folder.cpp
+  src/builder/word_classes.cpp
   src/builder/word_lists.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(quorle_builder PUBLIC quorle_core Threads::Threads)
@@ -17,6 +19,8 @@ target_link_libraries(quorle_builder PUBLIC quorle_core Threads::Threads)
 add_executable(quorle-build-dictionary src/app/build_dictionary_main.cpp)
 target_link_libraries(quorle-build-dictionary PRIVATE quorle_builder)
 set(QUORLE_CURATED_LIST ${PROJECT_SOURCE_DIR}/tools/dictionary/curated.tsv)
+# How often words stand in counted Debian text (tools/dictionary/count_frequencies.sh).
+set(QUORLE_FREQUENCIES ${PROJECT_SOURCE_DIR}/tools/dictionary/frequencies.tsv)
 target_compile_definitions(quorle-build-dictionary PRIVATE
   QUORLE_STARTER_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
   QUORLE_CURATED_LIST="${QUORLE_CURATED_LIST}")
@@ -66,12 +70,13 @@ if(QUORLE_FULL_DICTIONARY)
     # The same dictionary for hunspell-based programs goes to build/hunspell/.
     COMMAND quorle-build-dictionary --force --output ${dictionary_dir}
             --hunspell ${CMAKE_BINARY_DIR}/hunspell
-            --locale-names ${supplement_arguments}
+            --locale-names ${supplement_arguments} --frequencies ${QUORLE_FREQUENCIES}
             ${QUORLE_HUNSPELL_LIST} ${aspell_list}
     # The executable's folder; named plainly, as quorle itself depends on this.
     COMMAND ${CMAKE_COMMAND} -DFROM=${dictionary_dir} -DTO=${CMAKE_BINARY_DIR}
             -P ${PROJECT_SOURCE_DIR}/cmake/CopyDataSet.cmake
     DEPENDS quorle-build-dictionary ${aspell_list} ${QUORLE_HUNSPELL_LIST} ${QUORLE_CURATED_LIST} ${tesseract_list}
+            ${QUORLE_FREQUENCIES}
             ${PROJECT_SOURCE_DIR}/data/key.txt ${PROJECT_SOURCE_DIR}/data/wordformat.txt
             ${PROJECT_SOURCE_DIR}/data/longtext.txt ${PROJECT_SOURCE_DIR}/data/gopika.map
             ${PROJECT_SOURCE_DIR}/data/endings.txt

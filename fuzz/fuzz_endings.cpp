@@ -1,6 +1,7 @@
-// endings.txt read from fuzzed text: it parses or is refused with the line
-// that is wrong, never anything else; what parses is roman letters only, and
-// a lexicon with those rules checks the words they make of listed stems.
+// endings.txt and wordclass.txt read from fuzzed text: each parses or is
+// refused with the line that is wrong, never anything else; what parses is
+// roman letters only (a stem's classes never none), and a lexicon with those
+// rules and classes checks the words they make of listed stems.
 #include "core/lexicon.h"
 #include "fuzz_file.h"
 
@@ -21,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace quorle;
     const std::string_view text = fuzz::asText(data, size);
+    try {
+        for (const StemClass& stem : parseWordClassLines(text))
+            if (stem.spelling.empty() || stem.classes == 0)
+                __builtin_trap();
+    } catch (const std::invalid_argument& error) {
+        if (std::string_view(error.what()).substr(0, 5) != "Line ")
+            __builtin_trap();
+    }
     std::vector<EndingRule> rules;
     try {
         rules = parseEndings(text);
@@ -37,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
     }
     const Lexicon lexicon =
-        Lexicon::fromSpellings({"ghar", "chhokaro", "karavu^", "kamal", "shabD", "mALA", "kavi"}, rules);
+        Lexicon::fromSpellings({"ghar", "chhokaro", "karavu^", "kamal", "shabD", "mALA", "kavi"}, rules,
+                               {{"ghar", kNoun}, {"karavu^", kVerb}, {"chhokaro", kNoun | kVerb}});
     // Each rule's endings on listed stems are checked; the first word made
     // is also given suggestions (which build the skeleton index once).
     bool suggested = false;

@@ -10,8 +10,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-lohit-gujr fonts-go
   hunspell-gu aspell aspell-gu tesseract-ocr tesseract-ocr-guj
-  hunspell gettext python3
+  hunspell gettext python3 time
   emacs-nox
+  neovim elpa-eglot
   xvfb xauth
   desktop-file-utils appstream dpkg-dev librsvg2-bin lintian man-db
   enchant-2 libreoffice-writer-nogui python3-uno

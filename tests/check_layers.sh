@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a project header of a layer above its own.
 # Layers, lowest first: platform, startup, core, page_tools, then the
-# front-ends (ui, cli, builder), which may not include one another, and app
+# front-ends (ui, cli, lsp, builder), which may not include one another, and app
 # on top; the builder needs only the core. Only the
 # windows may use the Qt services in platform/qt.
 set -euo pipefail
@@ -16,6 +16,7 @@ allowed_for() {
     core) echo "platform startup core" ;;
     page_tools) echo "platform startup core page_tools" ;;
     cli) echo "platform startup core page_tools cli" ;;
+    lsp) echo "platform startup core lsp" ;;
     builder) echo "platform startup core builder" ;;
     ui) echo "platform platform/qt startup core page_tools ui" ;;
     app) echo "*" ;;

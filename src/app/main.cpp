@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
 #include "cli/cmd_tools.h"
+#include "lsp/run_server.h"
 #include "platform/qt/printer_choice.h"
 #include "quorle_version.h"
 #include "startup/startup.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -46,6 +48,9 @@ int main(int argc, char** argv)
         std::ios::sync_with_stdio(false);
         return cli::runSpell(options, dataSet, QUORLE_VERSION, std::cin, std::cout, std::cerr);
     }
+    if (!options.command.empty() && options.command.front() == "lsp")
+        return lsp::runServer({options.command.begin() + 1, options.command.end()}, dataSet, options.personalWords,
+                              STDIN_FILENO, STDOUT_FILENO, std::cerr);
     if (!options.command.empty()) {
         cli::setPdfPrinterFactory(&makePdfPrinter);
         return cli::runCommand(options, dataSet, std::cout, std::cerr);

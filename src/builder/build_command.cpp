@@ -3,6 +3,7 @@
 #include "builder/data_set_writer.h"
 #include "builder/hunspell_export.h"
 #include "builder/index_writer.h"
+#include "builder/list_evidence.h"
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 
@@ -26,16 +27,22 @@ std::vector<EndingRule> readEndings(const std::string& tablesDir)
     return fs::exists(endingsPath) ? parseEndings(readWholeFile(endingsPath)) : std::vector<EndingRule>{};
 }
 
-// gu_IN.dic and gu_IN.aff from the records' spellings and the endings.
-void exportHunspell(const Pages& pages, const std::vector<EndingRule>& endings, const std::string& folder,
+// gu_IN.dic and gu_IN.aff from the records' spellings, the endings and the stems' classes.
+void exportHunspell(const Dictionary& built, const std::vector<EndingRule>& endings, const std::string& folder,
                     std::ostream& out)
 {
-    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(pages), endings);
+    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(built), endings, built.classes);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
     out << "hunspell forbidden forms\t" << dictionary.forbidden << '\n';
     out << "hunspell suffix rules\t" << dictionary.suffixRules << '\n';
     out << "hunspell ending rules read\t" << endings.size() << '\n';
+}
+
+// The counted words, none without a file.
+std::vector<WordCount> readWordCounts(const std::string& path)
+{
+    return path.empty() ? std::vector<WordCount>{} : parseWordCounts(readWholeFile(path), path);
 }
 
 } // namespace
@@ -53,6 +60,9 @@ void printCounts(std::ostream& out, const BuildCounts& counts)
     for (std::size_t r = 0; r < kSkipReasonCount; ++r)
         out << "skipped\t" << skipReasonName(static_cast<SkipReason>(r)) << '\t' << counts.skipped[r] << '\n';
     out << "records written\t" << counts.records << '\n';
+    out << "records of candra.txt\t" << counts.candraRecords << '\n';
+    for (WordClasses classes : {kNoun, kVerb, static_cast<WordClasses>(kNoun | kVerb)})
+        out << "stems of class\t" << wordClassNames(classes) << '\t' << counts.classes[classes] << '\n';
     for (std::size_t p = 0; p < kPageCount; ++p)
         out << "lines\t" << pageFileName(kPageLetters.substr(p, 1)) << '\t' << counts.pageLines[p] << '\n';
 }
@@ -62,7 +72,8 @@ namespace {
 constexpr int kError = 2;
 constexpr std::string_view kUsage =
     "usage: quorle-build-dictionary [--force] [--curated FILE] [--tables DIR] [--output DIR]\n"
-    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names] LIST...\n"
+    "                               [--hunspell DIR] [--supplement LIST]... [--locale-names]\n"
+    "                               [--frequencies FILE] LIST...\n"
     "       quorle-build-dictionary --index DIR   (the compiled index of the data set in DIR, anew)";
 
 struct Options {
@@ -72,6 +83,7 @@ struct Options {
     std::string tablesDir;
     std::string outputDir;
     std::string hunspellDir;
+    std::string frequenciesPath; // words of counted text: "WORD TAB TIMES"
     std::string indexDir;
     std::vector<std::string> listPaths;
     std::vector<std::string> supplementPaths;
@@ -85,7 +97,7 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "--curated" || argument == "--tables" || argument == "--output" ||
                                 argument == "--hunspell" || argument == "--supplement" ||
-                                argument == "--index";
+                                argument == "--frequencies" || argument == "--index";
         if (takesValue && i + 1 == arguments.size()) {
             err << "quorle-build-dictionary: " << argument << " needs a value\n" << kUsage << '\n';
             return kError;
@@ -105,6 +117,8 @@ std::variant<Options, int> parseArguments(const std::vector<std::string>& argume
             options.outputDir = arguments[++i];
         } else if (argument == "--hunspell") {
             options.hunspellDir = arguments[++i];
+        } else if (argument == "--frequencies") {
+            options.frequenciesPath = arguments[++i];
         } else if (argument == "--index") {
             options.indexDir = arguments[++i];
         } else if (argument == "--supplement") {
@@ -133,7 +147,7 @@ std::vector<WordSource> readLists(const Options& options, std::ostream& err)
             err << "quorle-build-dictionary: " << path << ": passed over " << list.longLines
                 << " line(s) longer than " << kLongestLine << " bytes, the first at line " << list.firstLongLine
                 << '\n';
-        lists.push_back({path, std::move(list.words), supplementary});
+        lists.push_back({path, std::move(list.words), supplementary, supplementary});
     };
     for (const std::string& path : options.listPaths)
         readList(path, false);
@@ -169,12 +183,13 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         BuildCounts counts;
         counts.curated.name = options.curatedPath;
         const std::vector<EndingRule> endings = readEndings(options.tablesDir);
-        const Pages pages = buildPages(curated, lists, glyphs, endings, counts);
+        const Dictionary dictionary = buildDictionary(curated, lists, glyphs, endings, counts);
         if (!options.outputDir.empty())
-            writeDataSet(pages, options.tablesDir, options.outputDir, options.force, counts);
+            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts,
+                         wordSourcesText(lists, dictionary.pages, readWordCounts(options.frequenciesPath)));
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
-            exportHunspell(pages, endings, options.hunspellDir, out);
+            exportHunspell(dictionary, endings, options.hunspellDir, out);
         if (!options.indexDir.empty())
             writeDictionaryIndex(options.indexDir);
         out.flush();

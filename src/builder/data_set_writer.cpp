@@ -3,9 +3,12 @@
 #include "builder/build_error.h"
 #include "builder/index_writer.h"
 #include "builder/temporary_folder.h"
+#include "builder/word_classes.h"
 #include "builder/word_lists.h"
 
 #include "core/dictionary_index.h"
+#include "core/word_sources.h"
+
 #include "startup/data_set.h"
 #include "startup/glyph_map.h"
 #include "startup/page_record.h"
@@ -33,6 +36,9 @@ const std::vector<std::string>& dataSetFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.insert(all.end(), std::begin(kTableFiles), std::end(kTableFiles));
+        all.emplace_back(kCandraFileName);
+        all.emplace_back(kWordClassesFileName);
+        all.emplace_back(kWordSourcesFileName);
         all.emplace_back(kIndexFileName);
         return all;
     }();
@@ -135,9 +141,10 @@ std::string pageFileText(const std::vector<Record>& records)
     return text;
 }
 
-void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts)
+void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
+                  bool force, BuildCounts& counts, std::string_view wordSources)
 {
+    const Pages& pages = dictionary.pages;
     for (std::size_t p = 0; p < kPageCount; ++p) {
         counts.pageLines[p] = pages[p].size() + 1;
         if (counts.pageLines[p] > kMaxPageLines)
@@ -152,8 +159,12 @@ void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::s
     TemporaryFolder built(folder, dataSetFileNames());
     for (std::size_t p = 0; p < kPageCount; ++p)
         writeWholeFile(built.path() / pageFileName(kPageLetters.substr(p, 1)), pageFileText(pages[p]));
+    writeWholeFile(built.path() / kCandraFileName, pageFileText(dictionary.candra));
+    writeWholeFile(built.path() / kWordClassesFileName, wordClassFileText(dictionary.classes));
     for (std::string_view table : kTableFiles)
         writeWholeFile(built.path() / table, readWholeFile(DataSet(tablesDir).path(table)));
+    if (!wordSources.empty())
+        writeWholeFile(built.path() / kWordSourcesFileName, wordSources);
     writeDictionaryIndex(built.path().string());
     checkTarget(folder, force); // again: another build may have finished meanwhile
     moveIntoPlace(built, folder);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorle::builder {
@@ -17,14 +18,15 @@ inline constexpr std::size_t kMaxPageLines = 32767;
 // The whole page file: header line, then one 66-column record a line, CR LF.
 std::string pageFileText(const std::vector<Record>& records);
 
-// Writes the page files, copies key.txt, wordformat.txt, longtext.txt,
-// gopika.map and endings.txt from `tablesDir` and writes the compiled index
-// of the page files (dictionary.idx) into a new folder beside
+// Writes the page files, candra.txt and wordclass.txt, copies key.txt,
+// wordformat.txt, longtext.txt, gopika.map and endings.txt from `tablesDir`,
+// writes `wordSources` as word_sources.txt when given and the compiled index
+// of the words (dictionary.idx), into a new folder beside
 // `outputDir`, then renames it into place; a symbolic link `outputDir` stays,
 // and its target is written. A folder that holds a data set is replaced only
 // with `force`; one that holds any other file never is (the error names
 // them). Fills pageLines.
-void writeDataSet(const Pages& pages, const std::string& tablesDir, const std::string& outputDir,
-                  bool force, BuildCounts& counts);
+void writeDataSet(const Dictionary& dictionary, const std::string& tablesDir, const std::string& outputDir,
+                  bool force, BuildCounts& counts, std::string_view wordSources = {});
 
 } // namespace quorle::builder

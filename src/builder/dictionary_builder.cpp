@@ -1,11 +1,14 @@
 #include "builder/dictionary_builder.h"
 
 #include "builder/parallel.h"
+#include "builder/word_classes.h"
 
 #include "core/letter_order.h"
 #include "core/roman_scheme.h"
 #include "core/transliteration.h"
 #include "startup/page_record.h"
+
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstring>
@@ -63,8 +66,8 @@ void sortPage(std::vector<Record>& page, const std::vector<LetterRanks>& ranks)
 struct Converted {
     std::optional<SkipReason> skip;
     Record record;
-    std::size_t page = 0;
-    LetterRanks ranks; // of the key, for the sort
+    std::size_t page = 0; // kPageCount: candra.txt
+    LetterRanks ranks;    // of the key, for the sort
 };
 
 Converted convert(std::string spelling, std::string_view gujarati, std::string_view code, const GlyphMap& glyphs)
@@ -75,14 +78,15 @@ Converted convert(std::string spelling, std::string_view gujarati, std::string_v
     std::optional<std::string> bytes;
     if (!fitsRecordField(key) || !fitsRecordField(spelling))
         result.skip = SkipReason::TooLong;
-    else if (!letter)
+    else if (!letter && !key.starts_with(scheme::kCandra))
         result.skip = SkipReason::NoPageFile;
     else if (!(bytes = glyphs.encode(gujarati)))
         result.skip = SkipReason::NoGlyph;
     else if (!fitsRecordField(*bytes))
         result.skip = SkipReason::TooLong;
     else {
-        result.page = kPageLetters.find(*letter);
+        // The ઍ and ઑ words, whose key ("~...") names no page file, go to candra.txt.
+        result.page = letter ? kPageLetters.find(*letter) : kPageCount;
         result.ranks = keyRanks(key);
     }
     result.record = {std::move(key), std::move(spelling), bytes.value_or(std::string{}), std::string(code)};
@@ -98,6 +102,42 @@ Converted convertListWord(std::string_view word, const GlyphMap& glyphs)
     return convert(std::move(roman.text), normal, kNoCode, glyphs);
 }
 
+// The word in code points (Gujarati stays in the BMP), and back.
+std::u32string codePoints(std::string_view utf8)
+{
+    std::u32string points;
+    const auto length = static_cast<int32_t>(utf8.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(utf8.data(), i, length, c);
+        points.push_back(static_cast<char32_t>(c));
+    }
+    return points;
+}
+
+bool isGujaratiConsonant(char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; }
+
+// `word` is a word of `main` with a virama left out (પુસતક for પુસ્તક) or a
+// consonant doubled (કરરવું for કરવું). Measured on real text, only these two
+// kinds of slip are left out of the supplementary list at no cost to the text's
+// acceptance; leaving out the others (a confused pair, an anusvara, a letter
+// dropped, neighbours exchanged) each flags more slips but rejects more of
+// the text's real words (README, "The full dictionary").
+bool oneSlipFrom(const std::u32string& word, const std::unordered_set<std::u32string>& main)
+{
+    constexpr char32_t kVirama = U'\u0ACD';
+    std::u32string variant;
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        if (!isGujaratiConsonant(word[i]) || !isGujaratiConsonant(word[i + 1]))
+            continue;
+        if (main.contains(variant.assign(word).insert(i + 1, 1, kVirama)))
+            return true;
+        if (word[i] == word[i + 1] && main.contains(variant.assign(word).erase(i, 1)))
+            return true;
+    }
+    return false;
+}
+
 // Keeps the first record of each spelling and counts the rest.
 class PageCollector {
 public:
@@ -106,7 +146,7 @@ public:
     void add(Converted&& word)
     {
         if (word.skip == SkipReason::OutsideScheme || word.skip == SkipReason::OtherSpelling ||
-            word.skip == SkipReason::Inflected)
+            word.skip == SkipReason::Inflected || word.skip == SkipReason::OneSlip)
             return skip(*word.skip);
         if (!spellings_.insert(word.record.spelling).second) {
             ++counts_.repeats;
@@ -114,6 +154,8 @@ public:
         }
         if (word.skip)
             return skip(*word.skip);
+        if (word.page == kPageCount)
+            ++counts_.candraRecords;
         pages_[word.page].push_back(std::move(word.record));
         ranks_[word.page].push_back(word.ranks);
         ++counts_.records;
@@ -121,23 +163,35 @@ public:
 
     void skip(SkipReason reason) { ++counts_.skipped[static_cast<std::size_t>(reason)]; }
     void reserve(std::size_t words) { spellings_.reserve(spellings_.size() + words); }
-    // The spellings of the records collected so far.
-    std::vector<std::string> recordSpellings() const { return spellingsOf(pages_); }
-    // The pages in Gujarati letter order.
-    Pages takeSorted()
+    // The spellings of the records collected so far, candra.txt's last.
+    std::vector<std::string> recordSpellings() const
     {
-        inParallel(kPageCount, [&](std::size_t begin, std::size_t end) {
+        std::vector<std::string> spellings;
+        for (const std::vector<Record>& page : pages_) {
+            for (const Record& record : page)
+                spellings.push_back(record.spelling);
+        }
+        return spellings;
+    }
+    // The pages and candra.txt's records in Gujarati letter order.
+    Dictionary takeSorted()
+    {
+        inParallel(kPageCount + 1, [&](std::size_t begin, std::size_t end) {
             for (std::size_t p = begin; p < end; ++p)
                 sortPage(pages_[p], ranks_[p]);
         });
-        return std::move(pages_);
+        Dictionary dictionary;
+        std::move(pages_.begin(), pages_.begin() + kPageCount, dictionary.pages.begin());
+        dictionary.candra = std::move(pages_[kPageCount]);
+        return dictionary;
     }
 
 private:
     BuildCounts& counts_;
     std::unordered_set<std::string> spellings_;
-    Pages pages_;
-    std::array<std::vector<LetterRanks>, kPageCount> ranks_;
+    // The page files', then candra.txt's.
+    std::array<std::vector<Record>, kPageCount + 1> pages_;
+    std::array<std::vector<LetterRanks>, kPageCount + 1> ranks_;
 };
 
 } // namespace
@@ -149,6 +203,14 @@ std::vector<std::string> spellingsOf(const Pages& pages)
         for (const Record& record : page)
             spellings.push_back(record.spelling);
     }
+    return spellings;
+}
+
+std::vector<std::string> spellingsOf(const Dictionary& dictionary)
+{
+    std::vector<std::string> spellings = spellingsOf(dictionary.pages);
+    for (const Record& record : dictionary.candra)
+        spellings.push_back(record.spelling);
     return spellings;
 }
 
@@ -167,12 +229,14 @@ std::string_view skipReasonName(SkipReason reason)
         return "supplementary, another spelling of a listed word";
     case SkipReason::Inflected:
         return "supplementary, a listed word with an ending";
+    case SkipReason::OneSlip:
+        return "supplementary, a listed word with one slip";
     }
     return "?";
 }
 
-Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
-                 const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts)
+Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::vector<WordSource>& lists,
+                           const GlyphMap& glyphs, const std::vector<EndingRule>& endings, BuildCounts& counts)
 {
     PageCollector collector(counts);
     counts.curated.words = curated.size();
@@ -186,22 +250,26 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
     // hash look-up instead of a conversion. (Words that differ only before
     // normalisation meet again as one spelling.)
     std::unordered_set<std::string_view> seen;
+    std::vector<bool> mayBeSlip; // of each fresh word: its list may hold misspellings
     auto freshWords = [&](bool supplementary) {
         std::vector<std::string_view> fresh;
+        mayBeSlip.clear();
         for (const WordSource& list : lists) {
             if (list.supplementary != supplementary)
                 continue;
             counts.lists.push_back({list.name, list.words.size()});
             seen.reserve(seen.size() + list.words.size());
             for (const std::string& word : list.words) {
-                if (seen.insert(word).second)
+                if (seen.insert(word).second) {
                     fresh.push_back(word);
-                else
+                    mayBeSlip.push_back(list.mayHoldSlips);
+                } else
                     ++counts.repeats;
             }
         }
         return fresh;
     };
+    std::unordered_set<std::u32string> mainWords; // the main lists' words in code points
     auto convertAll = [&](const std::vector<std::string_view>& fresh, const Lexicon* main) {
         std::vector<Converted> converted(fresh.size());
         inParallel(fresh.size(), [&](std::size_t begin, std::size_t end) {
@@ -216,6 +284,8 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
                     converted[i].skip = SkipReason::OtherSpelling;
                 else if (const Lexicon::Verdict verdict = main->check(spelling); verdict.correct && !verdict.compound)
                     converted[i].skip = SkipReason::Inflected;
+                else if (mayBeSlip[i] && oneSlipFrom(codePoints(normaliseWord(fresh[i])), mainWords))
+                    converted[i].skip = SkipReason::OneSlip;
             }
         });
         collector.reserve(fresh.size() + curated.size());
@@ -225,10 +295,20 @@ Pages buildPages(const std::vector<CuratedWord>& curated, const std::vector<Word
 
     convertAll(freshWords(false), nullptr);
     if (const std::vector<std::string_view> fresh = freshWords(true); !fresh.empty()) {
-        const Lexicon main = Lexicon::fromSpellings(collector.recordSpellings(), endings);
+        // The main words' classes: a supplementary word is a main word with
+        // an ending only where the checker would accept that ending.
+        const std::vector<std::string> mainSpellings = collector.recordSpellings();
+        for (const std::string& spelling : mainSpellings)
+            mainWords.insert(codePoints(translit::toGujarati(spelling).text));
+        const Lexicon main = Lexicon::fromSpellings(mainSpellings, endings, inferWordClasses(mainSpellings, endings));
         convertAll(fresh, &main);
     }
-    return collector.takeSorted();
+    std::vector<StemClass> classes = inferWordClasses(collector.recordSpellings(), endings);
+    Dictionary dictionary = collector.takeSorted();
+    dictionary.classes = std::move(classes);
+    for (const StemClass& stem : dictionary.classes)
+        ++counts.classes[stem.classes];
+    return dictionary;
 }
 
 } // namespace quorle::builder

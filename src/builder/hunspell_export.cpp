@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -32,6 +33,62 @@ constexpr std::pair<std::string_view, std::string_view> kUncertainPairs[] = {
     {"\u0A8B", "\u0AB0\u0AC1"},         // ઋ રુ
     {"\u0A9C\u0ACD\u0A9E", "\u0A97\u0ACD\u0AA8"}, // જ્ઞ ગ્ન
 };
+
+// The letters people confuse that the key keeps apart: ન/ણ, the sibilants,
+// લ/ળ, a consonant and its aspirate, a dental and its retroflex. Each pair
+// is a REP entry both ways; a dropped or added anusvara or virama needs none,
+// since hunspell tries every TRY character left out and put in.
+constexpr std::pair<std::string_view, std::string_view> kSlipPairs[] = {
+    {"\u0AA8", "\u0AA3"}, // ન ણ
+    {"\u0AB6", "\u0AB8"}, // શ સ
+    {"\u0AB7", "\u0AB8"}, // ષ સ
+    {"\u0AB2", "\u0AB3"}, // લ ળ
+    {"\u0A95", "\u0A96"}, // ક ખ
+    {"\u0A97", "\u0A98"}, // ગ ઘ
+    {"\u0A9A", "\u0A9B"}, // ચ છ
+    {"\u0A9C", "\u0A9D"}, // જ ઝ
+    {"\u0A9F", "\u0AA0"}, // ટ ઠ
+    {"\u0AA1", "\u0AA2"}, // ડ ઢ
+    {"\u0AA4", "\u0AA5"}, // ત થ
+    {"\u0AA6", "\u0AA7"}, // દ ધ
+    {"\u0AAA", "\u0AAB"}, // પ ફ
+    {"\u0AAC", "\u0AAD"}, // બ ભ
+    {"\u0AA4", "\u0A9F"}, // ત ટ
+    {"\u0AA5", "\u0AA0"}, // થ ઠ
+    {"\u0AA6", "\u0AA1"}, // દ ડ
+    {"\u0AA7", "\u0AA2"}, // ધ ઢ
+};
+
+// MAP groups: hunspell tries every mix of a group's members in a word, so
+// letters linked by the pairs above share one group (ત થ ટ ઠ).
+std::vector<std::vector<std::string>> mapGroups()
+{
+    std::vector<std::vector<std::string>> groups;
+    auto groupOf = [&](std::string_view member) {
+        return std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
+            return std::find(group.begin(), group.end(), member) != group.end();
+        });
+    };
+    auto link = [&](std::string_view one, std::string_view other) {
+        auto a = groupOf(one);
+        if (a == groups.end()) {
+            groups.push_back({std::string(one)});
+            a = groups.end() - 1;
+        }
+        const auto b = groupOf(other);
+        if (b == groups.end())
+            a->emplace_back(other);
+        else if (b != a) {
+            a->insert(a->end(), b->begin(), b->end());
+            groups.erase(b);
+        }
+    };
+    for (const auto& [one, other] : kUncertainPairs)
+        link(one, other);
+    for (const auto& [one, other] : kSlipPairs)
+        link(one, other);
+    return groups;
+}
 
 // A MAP entry names a string of more than one character in parentheses.
 std::string mapMember(std::string_view text)
@@ -159,9 +216,13 @@ std::string gujaratiWordChars()
 }
 
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
-                                          const std::vector<EndingRule>& endingRules)
+                                          const std::vector<EndingRule>& endingRules,
+                                          const std::vector<StemClass>& classes)
 {
     HunspellDictionary result;
+    std::unordered_map<std::string_view, WordClasses> classOf;
+    for (const StemClass& stem : classes)
+        classOf.emplace(stem.spelling, stem.classes);
 
     // Flag f + 1 is rule f; flags of rules that change nothing are unused.
     std::vector<std::string> strips;
@@ -189,9 +250,13 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
             continue;
         }
         std::string flags;
+        const auto classed = classOf.find(roman);
+        const WordClasses wordClasses = classed == classOf.end() ? 0 : classed->second;
         for (std::size_t f = 0; f < strips.size(); ++f) {
             const std::string& strip = strips[f];
-            if (roman.size() <= strip.size() || !roman.ends_with(strip))
+            // A flag is an affix class: only stems of the rule's class carry it.
+            if (roman.size() <= strip.size() || !roman.ends_with(strip) ||
+                !Lexicon::takesEnding(wordClasses, endingRules[f].classes))
                 continue;
             const std::string tail = roman.substr(roman.size() - std::min(roman.size(), strip.size() + kTailContext));
             const auto [known, unseen] = fitsOfTail[f].try_emplace(tail, false);
@@ -217,7 +282,7 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
 
     const std::string forbiddenFlag = std::to_string(strips.size() + 1);
     if (!endingRules.empty()) {
-        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules);
+        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules, classes);
         for (const std::string& form : misspeltInflections(lexicon, distinct)) {
             const translit::Result gujarati = translit::toGujarati(form);
             if (!gujarati.ok())
@@ -239,19 +304,29 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
         aff += "FORBIDDENWORD " + forbiddenFlag + "\n";
     }
     aff += "\n";
-    aff += "# Letters of uncertain spelling: one swapped first (REP), then every mix (MAP).\n";
-    aff += "REP " + std::to_string(2 * std::size(kUncertainPairs)) + "\n";
-    for (const auto& [one, other] : kUncertainPairs)
-        aff += "REP " + std::string(one) + " " + std::string(other) + "\nREP " + std::string(other) + " " +
-               std::string(one) + "\n";
-    aff += "MAP " + std::to_string(std::size(kUncertainPairs)) + "\n";
-    for (const auto& [one, other] : kUncertainPairs)
-        aff += "MAP " + mapMember(one) + mapMember(other) + "\n";
+    aff += "# Letters of uncertain spelling, then letters people confuse: one swapped\n"
+           "# first (REP), then every mix (MAP).\n";
+    aff += "REP " + std::to_string(2 * (std::size(kUncertainPairs) + std::size(kSlipPairs))) + "\n";
+    using Pairs = std::span<const std::pair<std::string_view, std::string_view>>;
+    for (const Pairs pairs : {Pairs(kUncertainPairs), Pairs(kSlipPairs)}) {
+        for (const auto& [one, other] : pairs)
+            aff += "REP " + std::string(one) + " " + std::string(other) + "\nREP " + std::string(other) + " " +
+                   std::string(one) + "\n";
+    }
+    const std::vector<std::vector<std::string>> groups = mapGroups();
+    aff += "MAP " + std::to_string(groups.size()) + "\n";
+    for (const std::vector<std::string>& group : groups) {
+        aff += "MAP ";
+        for (const std::string& member : group)
+            aff += mapMember(member);
+        aff += "\n";
+    }
 
     for (std::size_t f = 0; f < strips.size(); ++f) {
         if (rules[f].empty())
             continue;
-        aff += "\n# Stems ending in \"" + strips[f] + "\"\n";
+        const std::string ofClass = endingRules[f].classes == 0 ? "" : ", " + wordClassNames(endingRules[f].classes) + "s";
+        aff += "\n# Stems ending in \"" + strips[f] + "\"" + ofClass + "\n";
         aff += "SFX " + std::to_string(f + 1) + " Y " + std::to_string(rules[f].size()) + "\n";
         for (const auto& [change, before] : rules[f]) {
             aff += "SFX " + std::to_string(f + 1) + " " + orZero(change.first) + " " + orZero(change.second) + " " +

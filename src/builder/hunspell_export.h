@@ -40,7 +40,8 @@ std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::
 // misspeltInflections follow, flagged FORBIDDENWORD, so that hunspell
 // rejects them as the program does.
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
-                                          const std::vector<EndingRule>& rules);
+                                          const std::vector<EndingRule>& rules,
+                                          const std::vector<StemClass>& classes = {});
 
 inline constexpr std::string_view kHunspellDicName = "gu_IN.dic";
 inline constexpr std::string_view kHunspellAffName = "gu_IN.aff";

@@ -214,6 +214,10 @@ void printUsage(std::ostream& out)
            "  -p FILE         personal word list (default:\n"
            "                  $XDG_DATA_HOME/quorle/personal-words)\n"
            "  -d DICT, -B, -C, -m, -i utf-8 ... (ispell options editors pass) are accepted\n\n"
+           "Language server, for editors:\n"
+           "  lsp [--stdio]   speak the Language Server Protocol on standard input and\n"
+           "                  output: diagnostics and quick fixes for Gujarati spelling\n"
+           "                  (-p FILE: the personal word list)\n\n"
            "Commands:\n";
     for (const Command& command : commands()) {
         std::string head = std::string(command.name);

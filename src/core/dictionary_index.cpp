@@ -1,5 +1,6 @@
 #include "core/dictionary_index.h"
 
+#include "core/lexicon.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -37,14 +38,14 @@ struct DirectoryEntry {
     std::uint64_t size;
 };
 struct StampRecord {
-    char letter;
+    char name[16]; // the file's name, zero-padded
     std::uint8_t present;
-    std::uint8_t padding[6];
+    std::uint8_t padding[7];
     std::uint64_t size;
     std::int64_t modifiedSeconds;
     std::uint64_t contentHash;
 };
-static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 32);
+static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 48);
 
 constexpr std::size_t kAlignment = 8;
 
@@ -72,6 +73,20 @@ std::uint64_t contentHashOf(const std::string& path)
 // data set so small (the starter set, a maintainer's trial folder) is not
 // told that it has no index.
 constexpr std::uint64_t kIndexWorthwhileBytes = 1 << 20;
+
+// The files whose records are the words, in the order they are read: the
+// page files, then the ઍ and ઑ words of candra.txt.
+const std::vector<std::string>& wordFileNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (char letter : kPageLetters)
+            all.push_back(pageFileName(std::string_view(&letter, 1)));
+        all.emplace_back(kCandraFileName);
+        return all;
+    }();
+    return names;
+}
 
 } // namespace
 
@@ -160,9 +175,9 @@ void sealIndex(std::string& bytes)
 std::vector<PageStamp> pageStamps(const DataSet& dataSet)
 {
     std::vector<PageStamp> stamps;
-    for (char letter : kPageLetters) {
-        const std::string path = dataSet.pagePath(letter);
-        PageStamp stamp{letter, fileStamp(path), 0};
+    for (const std::string& name : wordFileNames()) {
+        const std::string path = dataSet.path(name);
+        PageStamp stamp{name, fileStamp(path), 0};
         if (stamp.file.present)
             stamp.contentHash = contentHashOf(path);
         stamps.push_back(stamp);
@@ -175,7 +190,9 @@ std::string encodePageStamps(const std::vector<PageStamp>& stamps)
     std::string bytes;
     for (const PageStamp& stamp : stamps) {
         StampRecord record{};
-        record.letter = stamp.letter;
+        if (stamp.name.size() >= sizeof record.name)
+            throw IndexError(stamp.name + ": a name too long for the index");
+        std::memcpy(record.name, stamp.name.data(), stamp.name.size());
         record.present = stamp.file.present ? 1 : 0;
         record.size = stamp.file.size;
         record.modifiedSeconds = stamp.file.modifiedSeconds;
@@ -193,8 +210,8 @@ WordTable readPageWords(TextFiles& files, const DataSet& dataSet)
     };
     std::string text;
     std::vector<Span> spans;
-    for (char letter : kPageLetters) {
-        const std::string path = dataSet.pagePath(letter);
+    for (const std::string& name : wordFileNames()) {
+        const std::string path = dataSet.path(name);
         if (const std::string reason = unreadableReason(files, path); reason == "File not found")
             continue;
         else if (!reason.empty())
@@ -240,26 +257,27 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
 
 namespace {
 
-// The first page file that differs from its stamp, or empty.
+// The first file of the words that differs from its stamp, or empty.
 std::string changedPageFile(std::string_view stampBytes, const DataSet& dataSet)
 {
     if (stampBytes.data() == nullptr)
         throw IndexError("it has no PAGE section");
-    if (stampBytes.size() != kPageLetters.size() * sizeof(StampRecord))
+    const std::vector<std::string>& names = wordFileNames();
+    if (stampBytes.size() != names.size() * sizeof(StampRecord))
         throw IndexError("its PAGE section does not list every page file");
-    for (std::size_t i = 0; i < kPageLetters.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         StampRecord record{};
         std::memcpy(&record, stampBytes.data() + i * sizeof record, sizeof record);
-        if (record.letter != kPageLetters[i])
+        if (std::string_view(record.name, strnlen(record.name, sizeof record.name)) != names[i])
             throw IndexError("its PAGE section lists the page files out of order");
-        const std::string path = dataSet.pagePath(record.letter);
+        const std::string path = dataSet.path(names[i]);
         const FileStamp now = fileStamp(path);
         const FileStamp then{record.present != 0, record.size, record.modifiedSeconds};
         if (now == then)
             continue;
         if (now.present && then.present && now.size == then.size && contentHashOf(path) == record.contentHash)
             continue;
-        return pageFileName(std::string_view(&record.letter, 1));
+        return names[i];
     }
     return {};
 }
@@ -305,8 +323,8 @@ std::string indexNotice(const IndexOpening& opening, const DataSet& dataSet)
         return {};
     case State::Missing: {
         std::uint64_t pageBytes = 0;
-        for (char letter : kPageLetters)
-            pageBytes += fileStamp(dataSet.pagePath(letter)).size;
+        for (const std::string& name : wordFileNames())
+            pageBytes += fileStamp(dataSet.path(name)).size;
         if (pageBytes < kIndexWorthwhileBytes)
             return {};
         what = name + " is missing";

@@ -8,9 +8,10 @@
 //              the header)
 //   directory  per section: id (four letters, u32), 0 (u32), offset from
 //              the file's start (u64), size (u64)
-//   sections   PAGE: per page letter, the page file as the index was made
-//              from it: letter, present, size, modification time in whole
-//              seconds, XXH3 of its bytes (32 bytes a page)
+//   sections   PAGE: per file of the words (the page files, then
+//              candra.txt), as the index was made from it: its name (16
+//              bytes), present, size, modification time in whole seconds,
+//              XXH3 of its bytes (48 bytes a file)
 //              WTXT, WENT, WSPL, WKEY, WNXT, WCNT: the word table
 //              (word_table.h)
 //
@@ -59,9 +60,9 @@ std::string encodeIndex(const std::vector<IndexSection>& sections);
 // crafted index (the fuzz target's) reaches the checks behind them.
 void sealIndex(std::string& bytes);
 
-// A page file as the index was made from it.
+// A page file (or candra.txt) as the index was made from it.
 struct PageStamp {
-    char letter = 0;
+    std::string name;
     FileStamp file;
     std::uint64_t contentHash = 0;
     bool operator==(const PageStamp&) const = default;
@@ -69,9 +70,10 @@ struct PageStamp {
 std::vector<PageStamp> pageStamps(const DataSet& dataSet);
 std::string encodePageStamps(const std::vector<PageStamp>& stamps);
 
-// Every record of the page files (spelling and key fields), as the text
-// checker reads them without an index. A missing page file is skipped; one
-// that cannot be read throws RunTimeError naming the reason and the file.
+// Every record of the page files and candra.txt (spelling and key fields),
+// as the text checker reads them without an index. A missing file is
+// skipped; one that cannot be read throws RunTimeError naming the reason and
+// the file.
 WordTable readPageWords(TextFiles& files, const DataSet& dataSet);
 
 // The index of the data set's page files as they are now.

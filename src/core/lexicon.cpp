@@ -5,12 +5,14 @@
 
 #include "core/dictionary_index.h"
 #include "core/lexicon_data.h"
+#include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace quorle {
@@ -19,6 +21,32 @@ Lexicon::Lexicon() : data_(std::make_unique<Data>()) {}
 Lexicon::~Lexicon() = default;
 Lexicon::Lexicon(Lexicon&&) noexcept = default;
 Lexicon& Lexicon::operator=(Lexicon&&) noexcept = default;
+
+namespace {
+
+// A table of the data set read whole and parsed; nothing when it is missing.
+// An unreadable table, or a bad line (its parser's std::invalid_argument),
+// is a RunTimeError naming the file.
+template <typename Parse>
+auto readTable(TextFiles& files, const std::string& path, Parse parse) -> std::optional<decltype(parse(""))>
+{
+    if (const std::string reason = unreadableReason(files, path); reason == "File not found")
+        return std::nullopt;
+    else if (!reason.empty())
+        throw RunTimeError(reason, path);
+    std::string text;
+    SequentialFile file(files, path);
+    std::string_view line;
+    while (file.nextLine(line))
+        text.append(line).push_back('\n');
+    try {
+        return parse(text);
+    } catch (const std::invalid_argument& error) {
+        throw RunTimeError(error.what(), path);
+    }
+}
+
+} // namespace
 
 Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
 {
@@ -34,26 +62,18 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     }
     data.longestSpelling = data.entries.longestSpelling();
 
-    const std::string endingsPath = dataSet.path(kEndingsFileName);
+    // Without wordclass.txt (a data set built before it) every stem takes
+    // what a stem of no known class takes.
+    data.setClasses(readTable(files, dataSet.path(kWordClassesFileName), parseWordClassLines).value_or(
+        std::vector<StemClass>{}));
+
+    data.wordSourcesText = readWordSources(files, dataSet.path(kWordSourcesFileName));
+
     const std::string endingsName(kEndingsFileName);
-    if (const std::string reason = unreadableReason(files, endingsPath); reason == "File not found") {
+    if (auto rules = readTable(files, dataSet.path(kEndingsFileName), parseEndings); !rules)
         data.notices.push_back(endingsName + " is missing: no word is accepted as a stem with an ending");
-    } else if (!reason.empty()) {
-        throw RunTimeError(reason, endingsPath);
-    } else {
-        std::string text;
-        SequentialFile file(files, endingsPath);
-        std::string_view line;
-        while (file.nextLine(line))
-            text.append(line).push_back('\n');
-        try {
-            data.setEndings(parseEndings(text));
-        } catch (const std::invalid_argument& error) {
-            throw RunTimeError(error.what(), endingsPath);
-        }
-        if (data.endings.empty())
-            data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
-    }
+    else if (data.setEndings(std::move(*rules)); data.endings.empty())
+        data.notices.push_back(endingsName + " holds no rule: no word is accepted as a stem with an ending");
     return lexicon;
 }
 
@@ -81,12 +101,14 @@ std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataS
     return dictionary;
 }
 
-Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings)
+Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings,
+                               const std::vector<StemClass>& classes)
 {
     Lexicon lexicon;
     for (const std::string& spelling : spellings)
         lexicon.add(spelling);
     lexicon.data_->setEndings(std::move(endings));
+    lexicon.data_->setClasses(classes);
     return lexicon;
 }
 
@@ -112,6 +134,8 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
 
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
 
+WordClasses Lexicon::classesOf(std::string_view spelling) const { return data_->classesOf(spelling); }
+
 bool Lexicon::hasOtherSpelling(std::string_view roman) const
 {
     bool found = false;
@@ -125,8 +149,8 @@ void Lexicon::add(std::string roman)
     if (roman.empty() || contains(roman))
         return;
     data.addEntry(roman, lookupKey(roman));
-    if (data.skeletonsReady)
-        data.addToSkeletons(static_cast<std::uint32_t>(data.entries.size() - 1));
+    if (data.suggestionIndex.finished())
+        data.suggestionIndex.add(roman);
 }
 
 std::size_t Lexicon::size() const { return data_->size(); }

@@ -4,7 +4,9 @@
 // and the table of inflectional endings (endings.txt) that lets a word be
 // accepted as a dictionary stem plus an ending.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,20 +17,52 @@ class DataSet;
 class TextFiles;
 
 inline constexpr std::string_view kEndingsFileName = "endings.txt";
+// The word class of each stem the builder could tell (format in README.md).
+inline constexpr std::string_view kWordClassesFileName = "wordclass.txt";
+// Records of the words whose lookup key names no page file (those beginning
+// with the candra vowels ઍ and ઑ), in the page files' record format: only
+// the text checker reads them.
+inline constexpr std::string_view kCandraFileName = "candra.txt";
+
+// Word classes as bits: an ending of a class is accepted on a stem of that
+// class. 0 on a rule: any stem (an unmarked line); on a stem: none known.
+using WordClasses = std::uint8_t;
+inline constexpr WordClasses kNoun = 1; // nouns and adjectives: case forms, plural, gender
+inline constexpr WordClasses kVerb = 2; // verbs, by their infinitive: tenses, participles
+
+// "noun", "verb", "noun verb"; empty for none.
+std::string wordClassNames(WordClasses classes);
+// The classes named by blank-separated words ("noun verb"); nothing for an
+// unknown name or none at all.
+std::optional<WordClasses> parseWordClasses(std::string_view names);
 
 // One line of endings.txt: a word is the stem's spelling with `strip` taken
-// off its end and one of `endings` put in its place ("" for nothing).
+// off its end and one of `endings` put in its place ("" for nothing), on a
+// stem of one of `classes` (any stem when 0).
 struct EndingRule {
     std::string strip;
     std::vector<std::string> endings;
+    WordClasses classes = 0;
     bool operator==(const EndingRule&) const = default;
 };
 
-// Parses the text of endings.txt (format in README.md: "STRIP: ENDING ...",
-// "-" for nothing, "#" begins a comment). Throws std::invalid_argument
-// ("Line N: reason") for a line without a colon, without an ending or with a
-// character outside the roman scheme.
+// Parses the text of endings.txt (format in README.md: "[CLASS] STRIP:
+// ENDING ...", the class optional, "-" for nothing, "#" begins a comment).
+// Throws std::invalid_argument ("Line N: reason") for a line without a
+// colon, without an ending, with an unknown class or with a character
+// outside the roman scheme.
 std::vector<EndingRule> parseEndings(std::string_view text);
+
+// A stem's spelling and its classes (a line of wordclass.txt).
+struct StemClass {
+    std::string spelling;
+    WordClasses classes = 0;
+    bool operator==(const StemClass&) const = default;
+};
+
+// Parses wordclass.txt: "SPELLING TAB CLASSES" a line. Throws
+// std::invalid_argument ("Line N: reason") for a line without both.
+std::vector<StemClass> parseWordClassLines(std::string_view text);
 
 // The word made of what is left of a stem and an ending of the table: a
 // consonant meets an ending that begins with a consonant through the
@@ -45,15 +79,16 @@ public:
     Lexicon(const Lexicon&) = delete;
     Lexicon& operator=(const Lexicon&) = delete;
 
-    // The words of the data set from its compiled index (dictionary.idx,
-    // mapped, not read) when it matches the page files; else from every page
-    // file (records: spelling field, key field), with a notice saying why
-    // the index was not used (stale, of another version, damaged, or missing
-    // beside large page files). Then endings.txt when present. A missing
-    // page file is skipped; one that cannot be read (a directory, a FIFO, no
-    // permission) throws a RunTimeError naming the reason and the file, and
-    // so does a bad line of endings.txt (its number and what is wrong). A
-    // missing or empty endings.txt is no error, but a notice.
+    // The words of the data set (page files and candra.txt) from its
+    // compiled index (dictionary.idx, mapped, not read) when it matches
+    // them; else from every one of those files (records: spelling field, key
+    // field), with a notice saying why the index was not used (stale, of
+    // another version, damaged, or missing beside large page files). Then
+    // wordclass.txt and endings.txt when present. A missing page file is
+    // skipped; one that cannot be read (a directory, a FIFO, no permission)
+    // throws a RunTimeError naming the reason and the file, and so does a
+    // bad line of endings.txt (its number and what is wrong). A missing or
+    // empty endings.txt is no error, but a notice.
     static Lexicon load(TextFiles& files, const DataSet& dataSet);
     // The dictionary of the data set, loaded once per process: every caller
     // for the same folder shares one copy while any holds it. It is never
@@ -64,9 +99,9 @@ public:
     // from a personal list) stay its own, so sessions on other threads and
     // windows never see them and the dictionary needs no lock.
     explicit Lexicon(std::shared_ptr<const Lexicon> dictionary);
-    // A lexicon of the given spellings and endings (tests, tools).
+    // A lexicon of the given spellings, endings and stems' classes (tests, tools).
     static Lexicon fromSpellings(const std::vector<std::string>& spellings,
-                                 std::vector<EndingRule> endings = {});
+                                 std::vector<EndingRule> endings = {}, const std::vector<StemClass>& classes = {});
 
     // The exact spelling is in the dictionary (or was added).
     bool contains(std::string_view roman) const;
@@ -81,7 +116,8 @@ public:
     // Correct when the spelling is in the dictionary. Else, when the word's
     // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
     // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
-    // spelt exactly, with an ending of endings.txt. Else, unless a listed
+    // spelt exactly, with an ending of endings.txt of the stem's class
+    // (takesEnding). Else, unless a listed
     // stem with an ending has the word's key (hasOtherSpelling), correct
     // when it is a compound as Gujarati writes them (shabDa + mALA): a
     // listed word of at least kCompoundFirstConsonants consonants followed
@@ -93,8 +129,20 @@ public:
     static constexpr int kCompoundSecondConsonants = 2;
 
     // The listed stem of the word read as a stem, spelt exactly, with an
-    // ending (whatever other spelling its key may have); empty when none.
+    // ending of its class (whatever other spelling its key may have); empty
+    // when none.
     std::string listedStem(std::string_view roman) const;
+
+    // The classes the data set gives the spelling; 0 when none is known.
+    WordClasses classesOf(std::string_view spelling) const;
+    // A stem of these classes takes an ending of a rule of `ruleClasses`:
+    // any stem an unmarked rule's, a classed stem its own classes' and a stem
+    // of no known class a noun's (kUnclassifiedTakes).
+    static bool takesEnding(WordClasses stemClasses, WordClasses ruleClasses)
+    {
+        return ruleClasses == 0 || ((stemClasses == 0 ? kUnclassifiedTakes : stemClasses) & ruleClasses) != 0;
+    }
+    static constexpr WordClasses kUnclassifiedTakes = kNoun;
 
     // Some listed spelling other than the word, or a listed stem with an
     // ending, has the word's lookup key: the word is then most likely that

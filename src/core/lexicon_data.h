@@ -7,6 +7,8 @@
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
+#include "core/suggestion_index.h"
+#include "core/word_sources.h"
 #include "core/word_table.h"
 
 #include <algorithm>
@@ -49,6 +51,76 @@ inline char lastConsonant(std::string_view roman)
     return at == roman.rend() ? '\0' : *at;
 }
 
+// An open-addressing hash table of entry numbers, each standing for the text
+// `textOf(number)` gives: one block of memory, so filling it for the whole
+// dictionary costs no allocation per word.
+class FlatIndex {
+public:
+    void reserve(std::size_t count)
+    {
+        std::size_t capacity = 16;
+        while (capacity < count * 2)
+            capacity *= 2;
+        if (capacity > slots_.size())
+            rehash(capacity);
+    }
+    // The number stored for `text`, or kNoEntry.
+    template <typename TextOf> std::uint32_t find(std::string_view text, TextOf textOf) const
+    {
+        if (slots_.empty())
+            return kNoEntry;
+        const std::size_t hash = hashOf(text);
+        for (std::size_t slot = hash & mask(); ; slot = (slot + 1) & mask()) {
+            const Slot& s = slots_[slot];
+            if (s.number == kNoEntry || (s.hash == static_cast<std::uint32_t>(hash) && textOf(s.number) == text))
+                return s.number;
+        }
+    }
+    // Stores `number` for its text unless one is stored already; returns the
+    // slot's number (the old one when there was one) and whether it was new.
+    template <typename TextOf> std::pair<std::uint32_t*, bool> insert(std::uint32_t number, TextOf textOf)
+    {
+        if ((count_ + 1) * 2 > slots_.size())
+            rehash(std::max<std::size_t>(16, slots_.size() * 2));
+        const std::string_view text = textOf(number);
+        const std::size_t hash = hashOf(text);
+        for (std::size_t slot = hash & mask(); ; slot = (slot + 1) & mask()) {
+            Slot& s = slots_[slot];
+            if (s.number == kNoEntry) {
+                s = {static_cast<std::uint32_t>(hash), number};
+                ++count_;
+                return {&s.number, true};
+            }
+            if (s.hash == static_cast<std::uint32_t>(hash) && textOf(s.number) == text)
+                return {&s.number, false};
+        }
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t number = kNoEntry;
+    };
+    static std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    std::size_t mask() const { return slots_.size() - 1; }
+    void rehash(std::size_t capacity)
+    {
+        std::vector<Slot> old(capacity);
+        old.swap(slots_);
+        for (const Slot& s : old) {
+            if (s.number == kNoEntry)
+                continue;
+            std::size_t slot = s.hash & mask();
+            while (slots_[slot].number != kNoEntry)
+                slot = (slot + 1) & mask();
+            slots_[slot] = s;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 } // namespace lexicon_detail
 
 // The lexicon's own files use these helpers by their short names.
@@ -58,10 +130,12 @@ struct Lexicon::Data {
     struct Affix {
         std::string ending; // as in the table, "+" kept
         std::string strip;
+        WordClasses classes; // of the rule: stems of other classes take no such ending
     };
     struct Strip {
         std::string strip;
         bool direct; // the ending joins a final consonant through the virama
+        WordClasses classes;
     };
 
     std::vector<std::string> notices;
@@ -88,6 +162,28 @@ struct Lexicon::Data {
         return base ? std::max(longestSpelling, base->longestListed()) : longestSpelling;
     }
 
+    // The stems' classes (wordclass.txt): spellings back to back in
+    // classArena, each with its classes, found through classIndex.
+    struct ClassEntry {
+        std::string_view spelling;
+        WordClasses classes;
+    };
+    std::string classArena;
+    std::vector<ClassEntry> classEntries;
+    FlatIndex classIndex;
+    void setClasses(const std::vector<StemClass>& classes);
+    WordClasses classesOf(std::string_view spelling) const
+    {
+        const std::uint32_t i =
+            classIndex.find(spelling, [this](std::uint32_t n) { return classEntries[n].spelling; });
+        return i != kNoEntry ? classEntries[i].classes : base ? base->classesOf(spelling) : WordClasses{0};
+    }
+    // `stem` is listed and takes an ending of `ruleClasses`.
+    bool takes(std::string_view stem, WordClasses ruleClasses) const
+    {
+        return contains(stem) && Lexicon::takesEnding(ruleClasses == 0 ? 0 : classesOf(stem), ruleClasses);
+    }
+
     std::vector<EndingRule> endings;
     std::unordered_map<std::string, std::vector<Strip>> stripsOfEnding; // by the ending without "+"
     std::unordered_map<std::string, std::vector<Affix>> affixesOfEndingKey;
@@ -101,10 +197,12 @@ struct Lexicon::Data {
 
     // Built at the first suggestion: loading stays fast for checking alone.
     // A shared dictionary builds its own once, whichever session asks first.
-    mutable std::once_flag skeletonsBuilt;
-    mutable bool skeletonsReady = false;
-    mutable std::unordered_map<std::string, std::vector<std::uint32_t>> entriesOfSkeleton;
-    mutable std::string skeletonAlphabet;
+    mutable std::once_flag suggestionIndexBuilt;
+    mutable SuggestionIndex suggestionIndex;
+    // word_sources.txt as read (empty without one), and from it, at the
+    // first suggestion, each entry's evidence (none without the file).
+    std::string wordSourcesText;
+    mutable std::vector<WordEvidence> evidenceOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)
     {
@@ -139,18 +237,20 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    void addToSkeletons(std::uint32_t index) const;
-    // The skeleton index of these words and of the base's, built once each.
-    void buildSkeletons() const;
-    // The letters of every skeleton, the base's included.
-    std::string skeletonLetters() const;
-    template <typename Visit> void forEachOfSkeleton(const std::string& skeleton, Visit visit) const
+    // The suggestion index of these words and of the base's, and the word
+    // lists' evidence, built once each.
+    void buildSuggestionIndex() const;
+    // What word_sources.txt says of the spelling (nothing when not known).
+    WordEvidence evidenceOf(std::string_view spelling) const;
+    // visit(spelling, letters) for each word near the folded letters
+    // (SuggestionIndex::forEachNear), here and in the base.
+    template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const
     {
-        if (const auto it = entriesOfSkeleton.find(skeleton); it != entriesOfSkeleton.end())
-            for (std::uint32_t index : it->second)
-                visit(entries[index].spelling);
+        suggestionIndex.forEachNear(folded, [&](std::uint32_t index) {
+            visit(entries[index].spelling, suggestionIndex.lettersOf(index));
+        });
         if (base)
-            base->forEachOfSkeleton(skeleton, visit);
+            base->forEachNear(folded, visit);
     }
 
     template <typename Visit> void forEachOfKey(std::string_view key, Visit visit) const
@@ -182,7 +282,8 @@ struct Lexicon::Data {
                         before.pop_back();
                     }
                     forEachOfKey(before + lookupKey(affix.strip), [&](std::string_view stem) {
-                        if (stem.ends_with(affix.strip))
+                        if (stem.ends_with(affix.strip) &&
+                            Lexicon::takesEnding(affix.classes == 0 ? 0 : classesOf(stem), affix.classes))
                             visit(1, join(stem.substr(0, stem.size() - affix.strip.size()), affix.ending));
                     });
                 }

@@ -1,6 +1,7 @@
 // endings.txt: its rules read, and a word read as a listed stem with an ending.
 #include "core/lexicon_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quorle {
@@ -32,7 +33,66 @@ std::string printable(std::string_view text)
     return shown;
 }
 
+constexpr std::pair<WordClasses, std::string_view> kClassNames[] = {{kNoun, "noun"}, {kVerb, "verb"}};
+
+// The next line of `text`, which loses it; its number counted in `number`.
+std::string_view nextLine(std::string_view& text, int& number)
+{
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return line;
+}
+
 } // namespace
+
+std::string wordClassNames(WordClasses classes)
+{
+    std::string names;
+    for (const auto& [bit, name] : kClassNames) {
+        if (classes & bit)
+            names.append(names.empty() ? "" : " ").append(name);
+    }
+    return names;
+}
+
+std::optional<WordClasses> parseWordClasses(std::string_view names)
+{
+    WordClasses classes = 0;
+    while (true) {
+        const auto first = names.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            break;
+        names.remove_prefix(first);
+        const std::string_view name = names.substr(0, names.find_first_of(" \t"));
+        names.remove_prefix(name.size());
+        const auto known = std::find_if(std::begin(kClassNames), std::end(kClassNames),
+                                        [&](const auto& entry) { return entry.second == name; });
+        if (known == std::end(kClassNames))
+            return std::nullopt;
+        classes |= known->first;
+    }
+    return classes == 0 ? std::nullopt : std::optional<WordClasses>(classes);
+}
+
+std::vector<StemClass> parseWordClassLines(std::string_view text)
+{
+    std::vector<StemClass> stems;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::string_view line = trimmed(nextLine(text, lineNumber));
+        if (line.empty())
+            continue;
+        const std::size_t tab = line.find('\t');
+        const auto classes = tab == std::string_view::npos ? std::nullopt : parseWordClasses(line.substr(tab + 1));
+        if (tab == 0 || !classes)
+            throw std::invalid_argument("Line " + std::to_string(lineNumber) +
+                                        ": not a spelling, a tab and its classes (noun, verb)");
+        stems.push_back({std::string(line.substr(0, tab)), *classes});
+    }
+    return stems;
+}
 
 std::string joinEnding(std::string_view part, std::string_view ending)
 {
@@ -50,14 +110,22 @@ std::vector<EndingRule> parseEndings(std::string_view text)
     std::vector<EndingRule> rules;
     int lineNumber = 0;
     while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        std::string_view line = nextLine(text, lineNumber);
         line = trimmed(line.substr(0, line.find('#')));
         if (line.empty())
             continue;
         const auto where = "Line " + std::to_string(lineNumber) + ": ";
+        EndingRule rule;
+        // "[noun]" or "[verb]" before the rule: the class of stems it is for.
+        if (line.starts_with('[')) {
+            const std::size_t close = line.find(']');
+            const auto classes = close == std::string_view::npos ? std::nullopt
+                                                                 : parseWordClasses(line.substr(1, close - 1));
+            if (!classes)
+                throw std::invalid_argument(where + "a class in brackets is noun, verb or both");
+            rule.classes = *classes;
+            line = trimmed(line.substr(close + 1));
+        }
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             throw std::invalid_argument(where + "no colon after the letters to strip");
@@ -70,7 +138,6 @@ std::vector<EndingRule> parseEndings(std::string_view text)
                 throw std::invalid_argument(where + "\"" + printable(item) + "\" is outside the roman scheme");
             return std::string(item);
         };
-        EndingRule rule;
         rule.strip = roman(trimmed(line.substr(0, colon)), false);
         std::string_view rest = line.substr(colon + 1);
         while (true) {
@@ -96,12 +163,33 @@ void Lexicon::Data::setEndings(std::vector<EndingRule> rules)
         for (const std::string& ending : rule.endings) {
             const bool direct = ending.starts_with('+');
             const std::string bare = direct ? ending.substr(1) : ending;
-            stripsOfEnding[bare].push_back({rule.strip, direct});
+            stripsOfEnding[bare].push_back({rule.strip, direct, rule.classes});
             longestEnding = std::max(longestEnding, bare.size());
             const std::string endingKey = lookupKey(bare);
-            affixesOfEndingKey[endingKey].push_back({ending, rule.strip});
+            affixesOfEndingKey[endingKey].push_back({ending, rule.strip, rule.classes});
             longestEndingKey = std::max(longestEndingKey, endingKey.size());
         }
+    }
+}
+
+void Lexicon::Data::setClasses(const std::vector<StemClass>& classes)
+{
+    // Offsets first: views into the arena are taken once it stops growing.
+    std::vector<std::size_t> starts;
+    starts.reserve(classes.size());
+    for (const StemClass& stem : classes) {
+        starts.push_back(classArena.size());
+        classArena += stem.spelling;
+    }
+    classEntries.reserve(classes.size());
+    classIndex.reserve(classes.size());
+    const std::string_view arena = classArena;
+    auto spellingOf = [this](std::uint32_t n) { return classEntries[n].spelling; };
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        classEntries.push_back({arena.substr(starts[i], classes[i].spelling.size()), classes[i].classes});
+        const auto [slot, fresh] = classIndex.insert(static_cast<std::uint32_t>(i), spellingOf);
+        if (!fresh)
+            classEntries[*slot].classes |= classes[i].classes;
     }
 }
 
@@ -119,7 +207,7 @@ std::string Lexicon::Data::stemOf(std::string_view word) const
         for (const Strip& strip : it->second) {
             for (const std::string_view part : stemParts(before, ending, strip.direct)) {
                 stem.assign(part).append(strip.strip);
-                if (!part.empty() && contains(stem))
+                if (!part.empty() && takes(stem, strip.classes))
                     return stem;
             }
         }

@@ -1,6 +1,9 @@
 // Suggestions for a misspelled word: the listed spellings of its key, then
-// words near it found through consonant skeletons, ranked by edit distance.
+// the words a slip or two away found through the suggestion index, ranked by
+// what the slips cost, then by the evidence that a word is real and common.
 #include "core/lexicon_data.h"
+#include "core/slip_costs.h"
+#include "core/word_sources.h"
 
 #include <tuple>
 #include <unordered_set>
@@ -8,165 +11,119 @@
 namespace quorle {
 namespace {
 
-// Unaccented small letter: skeletons ignore case, so t/T, d/D, n/N, s/S, l/L
-// and the long and short vowels at the start fall together.
-char smallAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Costs in half units: confusions of a letter with its capital (long and
-// short vowels, dental and retroflex consonants) and a missing or extra
-// anusvara cost half an ordinary edit.
-int substitutionCost(char a, char b)
+// What the slips between a word and a suggestion may cost: one arbitrary
+// edit and a few likely slips, or only one edit for short words, where an
+// arbitrary edit already makes another word.
+int costLimit(std::string_view folded)
 {
-    if (a == b)
-        return 0;
-    return smallAscii(a) == smallAscii(b) ? 1 : 2;
+    return folded.size() >= 4 ? slips::kEditCost + slips::kEditCost / 2 : slips::kEditCost;
 }
-int insertionCost(char c) { return c == '^' ? 1 : 2; }
-
-// Optimal string alignment distance in half units; more than `limit` once
-// every alignment exceeds it.
-int editDistance(std::string_view a, std::string_view b, int limit)
-{
-    const std::size_t n = a.size();
-    const std::size_t m = b.size();
-    std::vector<int> previous2(m + 1), previous(m + 1), current(m + 1);
-    for (std::size_t j = 0; j <= m; ++j)
-        previous[j] = j == 0 ? 0 : previous[j - 1] + insertionCost(b[j - 1]);
-    for (std::size_t i = 1; i <= n; ++i) {
-        current[0] = previous[0] + insertionCost(a[i - 1]);
-        int rowBest = current[0];
-        for (std::size_t j = 1; j <= m; ++j) {
-            int best = std::min({previous[j] + insertionCost(a[i - 1]),
-                                 current[j - 1] + insertionCost(b[j - 1]),
-                                 previous[j - 1] + substitutionCost(a[i - 1], b[j - 1])});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, previous2[j - 2] + 2);
-            current[j] = best;
-            rowBest = std::min(rowBest, best);
-        }
-        if (rowBest > limit)
-            return limit + 1;
-        std::swap(previous2, previous);
-        std::swap(previous, current);
-    }
-    return previous[m];
-}
-
-// Two edits for words of five letters and more, one for shorter ones.
-int distanceLimit(std::string_view word) { return word.size() >= 5 ? 4 : 2; }
 
 } // namespace
 
-void Lexicon::Data::addToSkeletons(std::uint32_t index) const
-{
-    std::string skeleton = scheme::spellingSkeleton(entries[index].spelling);
-    for (char c : skeleton)
-        if (skeletonAlphabet.find(c) == std::string::npos)
-            skeletonAlphabet += c;
-    entriesOfSkeleton[std::move(skeleton)].push_back(index);
-}
-
-void Lexicon::Data::buildSkeletons() const
+void Lexicon::Data::buildSuggestionIndex() const
 {
     if (base)
-        base->buildSkeletons();
-    std::call_once(skeletonsBuilt, [this] {
-        entriesOfSkeleton.reserve(entries.size());
+        base->buildSuggestionIndex();
+    std::call_once(suggestionIndexBuilt, [this] {
         for (std::uint32_t i = 0; i < entries.size(); ++i)
-            addToSkeletons(i);
-        skeletonsReady = true;
+            suggestionIndex.add(entries[i].spelling);
+        suggestionIndex.finish();
+        if (wordSourcesText.empty())
+            return;
+        evidenceOfEntry.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least
+        forEachWordSources(wordSourcesText, [&](std::string_view spelling, WordEvidence evidence) {
+            if (const std::uint32_t index = entries.findSpelling(spelling); index != kNoEntry)
+                evidenceOfEntry[index] = evidence;
+        });
     });
 }
 
-std::string Lexicon::Data::skeletonLetters() const
+WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
 {
-    std::string letters = skeletonAlphabet;
-    if (base)
-        for (char c : base->skeletonLetters())
-            if (letters.find(c) == std::string::npos)
-                letters += c;
-    return letters;
+    if (const std::uint32_t index = entries.findSpelling(spelling); index != kNoEntry)
+        return index < evidenceOfEntry.size() ? evidenceOfEntry[index] : WordEvidence{};
+    return base ? base->evidenceOf(spelling) : WordEvidence{};
 }
 
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
 {
-    Data& data = *data_;
+    const Data& data = *data_;
     // A key is at most twice as long as its spelling (R is ru, S is sh): a
     // word longer than that cannot share a key with a listed word or a
     // listed stem with an ending, and is too long for any edit to reach one.
     if (roman.size() > 2 * data.longestStemWithEnding() + 4)
         return {};
-    data.buildSkeletons();
+    data.buildSuggestionIndex();
 
+    // Cost first; then the word seen more often in counted text, the word
+    // named by more lists, a base word before an inflected form, the nearer
+    // length.
     struct Candidate {
         int tier;
-        int distance;
+        int cost;
+        WordEvidence evidence;
+        bool inflected;
         std::size_t lengthDifference;
         std::string spelling;
+        bool tiesWith(const Candidate& other) const
+        {
+            return std::tie(tier, cost, evidence.times, evidence.sources) ==
+                   std::tie(other.tier, other.cost, other.evidence.times, other.evidence.sources);
+        }
         bool operator<(const Candidate& other) const
         {
-            return std::tie(tier, distance, lengthDifference, spelling) <
-                   std::tie(other.tier, other.distance, other.lengthDifference, other.spelling);
+            return std::tie(tier, cost, other.evidence.times, other.evidence.sources, inflected, lengthDifference,
+                            spelling) < std::tie(other.tier, other.cost, evidence.times, evidence.sources,
+                                                 other.inflected, other.lengthDifference, other.spelling);
         }
     };
     std::vector<Candidate> candidates;
     std::unordered_set<std::string> seen{std::string(roman)};
-    const int limit = distanceLimit(roman);
-    auto offer = [&](int tier, std::string spelling, int distanceBound) {
-        if (seen.contains(spelling))
+    const std::string letters = slips::lettersOf(roman);
+    auto offer = [&](int tier, std::string_view spelling, std::string_view spellingLetters, int limit) {
+        // The index may name a word more than once; its cost is the same.
+        if (!seen.emplace(spelling).second)
             return;
-        const int distance = editDistance(roman, spelling, distanceBound);
-        if (distance > distanceBound)
+        const int cost = slips::slipCost(letters, spellingLetters, limit);
+        if (cost > limit)
             return;
-        const std::size_t lengthDifference =
-            spelling.size() > roman.size() ? spelling.size() - roman.size() : roman.size() - spelling.size();
-        seen.insert(spelling);
-        candidates.push_back({tier, distance, lengthDifference, std::move(spelling)});
+        const std::size_t difference = spellingLetters.size() > letters.size()
+                                           ? spellingLetters.size() - letters.size()
+                                           : letters.size() - spellingLetters.size();
+        candidates.push_back({tier, cost, data.evidenceOf(spelling), false, difference, std::string(spelling)});
     };
-    constexpr int kAny = 1000;
 
-    data.forEachOfSameKey(roman, [&](int tier, std::string spelling) { offer(tier, std::move(spelling), kAny); });
+    // The key's folding is the first rule: its listed spellings, and listed
+    // stems of the key with an ending, come first whatever they cost.
+    constexpr int kAny = 1 << 20;
+    data.forEachOfSameKey(roman, [&](int tier, const std::string& spelling) {
+        offer(tier, spelling, slips::lettersOf(spelling), kAny);
+    });
 
-    // Words whose consonant skeleton is the word's or one edit away from it,
-    // and whose length is within the distance limit of the word's (the
-    // variants grow with the square of the word's length: none are made when
-    // no listed word could pass).
-    const bool nearInLength = roman.size() <= data.longestListed() + static_cast<std::size_t>(limit);
-    const std::string skeleton = nearInLength ? scheme::spellingSkeleton(roman) : std::string();
-    std::unordered_set<std::string> variants;
-    if (nearInLength)
-        variants.insert(skeleton);
-    for (std::size_t p = 0; p < skeleton.size(); ++p) {
-        variants.insert(skeleton.substr(0, p) + skeleton.substr(p + 1));
-        if (p + 1 < skeleton.size()) {
-            std::string swapped = skeleton;
-            std::swap(swapped[p], swapped[p + 1]);
-            variants.insert(std::move(swapped));
-        }
-    }
-    for (char c : nearInLength ? data.skeletonLetters() : std::string()) {
-        for (std::size_t p = 0; p <= skeleton.size(); ++p) {
-            std::string inserted = skeleton;
-            inserted.insert(p, 1, c);
-            variants.insert(std::move(inserted));
-            if (p < skeleton.size() && skeleton[p] != c) {
-                std::string replaced = skeleton;
-                replaced[p] = c;
-                variants.insert(std::move(replaced));
-            }
-        }
-    }
-    for (const std::string& variant : variants) {
-        data.forEachOfSkeleton(variant, [&](std::string_view spelling) {
-            const std::size_t difference = spelling.size() > roman.size() ? spelling.size() - roman.size()
-                                                                          : roman.size() - spelling.size();
-            if (static_cast<int>(difference) * 1 <= limit)
-                offer(2, std::string(spelling), limit);
+    // Words near the word's folded letters; none when the word is longer
+    // than any listed word by more than the letter an edit adds (a folded
+    // form is never longer than its roman spelling).
+    const std::string folded = slips::foldedLetters(letters);
+    if (!letters.empty() && folded.size() <= data.longestListed() + 1) {
+        const int limit = costLimit(folded);
+        data.forEachNear(folded, [&](std::string_view spelling, std::string_view spellingLetters) {
+            offer(2, spelling, spellingLetters, limit);
         });
     }
 
     const std::size_t kept = std::min(most, candidates.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end());
+    std::sort(candidates.begin(), candidates.end());
+    // A base word before its inflected forms among those that tie.
+    if (kept > 0) {
+        const auto last = candidates[kept - 1];
+        std::size_t end = kept;
+        while (end < candidates.size() && candidates[end].tiesWith(last))
+            ++end;
+        for (std::size_t i = 0; i < end; ++i)
+            candidates[i].inflected = candidates[i].tier == 2 && !data.stemOf(candidates[i].spelling).empty();
+        std::sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     std::vector<std::string> result;
     result.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i)

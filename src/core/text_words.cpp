@@ -278,6 +278,22 @@ std::string withoutJoiners(std::string_view utf8)
     return text;
 }
 
+// The suggestions for a roman spelling, in Gujarati script for a Gujarati word.
+std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string_view roman, bool gujarati)
+{
+    std::vector<std::string> suggestions;
+    for (std::string& suggestion : lexicon.suggest(roman, 10)) {
+        if (!gujarati) {
+            suggestions.push_back(std::move(suggestion));
+            continue;
+        }
+        translit::Result script = translit::toGujarati(suggestion);
+        if (script.ok())
+            suggestions.push_back(std::move(script.text));
+    }
+    return suggestions;
+}
+
 } // namespace
 
 WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool romanLatin,
@@ -301,6 +317,13 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
         const Marks marks = marksOf(text);
         if ((!converted.ok() && (!oneLetter || marks.any)) || (oneLetter && marks.first)) {
             result.outcome = WordCheck::Outcome::Misspelled;
+            // A word cut short after a virama (ડિસ્ for ડિસ્ક) has no roman
+            // spelling; the words near it without the virama are near it.
+            constexpr std::string_view kVirama = "\u0ACD";
+            if (suggestions == Suggestions::Wanted && !oneLetter && text.ends_with(kVirama))
+                if (const translit::Result cut = translit::toRoman(text.substr(0, text.size() - kVirama.size()));
+                    cut.ok())
+                    result.suggestions = suggestionsInScript(lexicon, cut.text, true);
             return result;
         }
         if (oneLetter)
@@ -321,15 +344,7 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
     result.outcome = WordCheck::Outcome::Misspelled;
     if (suggestions == Suggestions::None)
         return result;
-    for (std::string& suggestion : lexicon.suggest(roman, 10)) {
-        if (!gujarati) {
-            result.suggestions.push_back(std::move(suggestion));
-            continue;
-        }
-        translit::Result script = translit::toGujarati(suggestion);
-        if (script.ok())
-            result.suggestions.push_back(std::move(script.text));
-    }
+    result.suggestions = suggestionsInScript(lexicon, roman, gujarati);
     return result;
 }
 

@@ -7,9 +7,11 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace quorle::translit {
 namespace {
@@ -58,26 +60,43 @@ struct RomanUnit {
     std::size_t length = 0;
 };
 
+// The units by their first letter, longest first and otherwise in the order
+// above: a word is read without trying every unit at every place.
+struct UnitSpelling {
+    std::string_view roman;
+    RomanUnit unit;
+};
+const std::array<std::vector<UnitSpelling>, 128>& unitsByFirstLetter()
+{
+    static const auto table = [] {
+        std::array<std::vector<UnitSpelling>, 128> units;
+        auto put = [&](std::string_view roman, RomanUnit unit) {
+            unit.length = roman.size();
+            units[static_cast<unsigned char>(roman.front()) % 128].push_back({roman, unit});
+        };
+        put("Gn", {UnitKind::GnConjunct});
+        for (const Consonant& c : kConsonants)
+            put(c.roman, {UnitKind::Consonant, c.letter});
+        for (const Vowel& v : kVowels)
+            put(v.roman, {UnitKind::Vowel, v.letter, v.sign});
+        put("^", {UnitKind::Anusvara, kAnusvara});
+        put(":", {UnitKind::Visarga, kVisarga});
+        for (std::vector<UnitSpelling>& spellings : units)
+            std::stable_sort(spellings.begin(), spellings.end(),
+                             [](const UnitSpelling& a, const UnitSpelling& b) { return a.roman.size() > b.roman.size(); });
+        return units;
+    }();
+    return table;
+}
+
 // The unit at the start of `text`, longest first: "chh", then two letters, then one.
 std::optional<RomanUnit> romanUnitAt(std::string_view text)
 {
-    for (std::size_t length = 3; length >= 1; --length) {
-        if (text.size() < length)
-            continue;
-        const std::string_view head = text.substr(0, length);
-        if (head == "Gn")
-            return RomanUnit{UnitKind::GnConjunct, 0, 0, 2};
-        for (const Consonant& c : kConsonants)
-            if (c.roman == head)
-                return RomanUnit{UnitKind::Consonant, c.letter, 0, length};
-        for (const Vowel& v : kVowels)
-            if (v.roman == head)
-                return RomanUnit{UnitKind::Vowel, v.letter, v.sign, length};
-        if (head == "^")
-            return RomanUnit{UnitKind::Anusvara, kAnusvara, 0, 1};
-        if (head == ":")
-            return RomanUnit{UnitKind::Visarga, kVisarga, 0, 1};
-    }
+    if (text.empty() || static_cast<unsigned char>(text.front()) >= 128)
+        return std::nullopt;
+    for (const UnitSpelling& spelling : unitsByFirstLetter()[static_cast<unsigned char>(text.front())])
+        if (text.starts_with(spelling.roman))
+            return spelling.unit;
     return std::nullopt;
 }
 

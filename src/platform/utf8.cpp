@@ -41,4 +41,18 @@ std::string utf8Of(std::u32string_view codePoints)
     return out;
 }
 
+std::vector<int> utf16Indices(std::string_view utf8)
+{
+    std::vector<int> index(utf8.size() + 1);
+    int units = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        index[i] = units;
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1; // four-byte characters take a surrogate pair
+    }
+    index.back() = units;
+    return index;
+}
+
 } // namespace quorle

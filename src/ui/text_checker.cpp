@@ -1,5 +1,7 @@
 #include "ui/text_checker.h"
 
+#include "platform/utf8.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -13,22 +15,6 @@ namespace {
 // the window underlines a long text as it goes, in pieces small enough to
 // draw between two frames.
 constexpr std::chrono::milliseconds kDeliveryInterval{5};
-
-// The UTF-16 index of every byte offset of `utf8` that begins a character,
-// and of its end.
-std::vector<int> utf16Indices(const QByteArray& utf8)
-{
-    std::vector<int> index(static_cast<std::size_t>(utf8.size()) + 1);
-    int units = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        index[static_cast<std::size_t>(i)] = units;
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1; // four-byte characters take a surrogate pair
-    }
-    index.back() = units;
-    return index;
-}
 
 bool checkable(const TextWord& word)
 {
@@ -64,7 +50,7 @@ std::vector<LineWord> lineWords(const QString& line)
     std::vector<LineWord> found;
     if (words.empty())
         return found;
-    const std::vector<int> index = utf16Indices(utf8);
+    const std::vector<int> index = utf16Indices(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     found.reserve(words.size());
     for (const TextWord& word : words) {
         const int start = index[word.offset];

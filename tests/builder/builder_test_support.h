@@ -1,6 +1,8 @@
 #pragma once
 // Scratch folders, files and in-process runs of the builder's command.
 #include "builder/build_command.h"
+#include "support/build_paths.h"
+#include "support/file_content.h"
 
 #include <csignal>
 #include <cerrno>
@@ -17,13 +19,8 @@
 #include <vector>
 
 namespace quorle::builder::testing {
+using quorle::testing::readFile;
 namespace fs = std::filesystem;
-
-inline std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 inline void writeFile(const fs::path& path, const std::string& bytes)
 {

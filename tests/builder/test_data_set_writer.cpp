@@ -1,5 +1,6 @@
 #include "builder/data_set_writer.h"
 #include "builder_test_support.h"
+#include "support/build_paths.h"
 
 #include "platform/text_files.h"
 
@@ -197,12 +198,12 @@ TEST(DataSetWriter, ASignalRemovesTheFolderBeingWritten)
 TEST(DataSetWriter, RefusesAPageOverTheLineLimitAndWritesNothing)
 {
     ScratchFolder scratch;
-    Pages pages;
-    pages[kPageLetters.find('k')].assign(kMaxPageLines, Record{"ka", "ka", "k", std::string(kNoCode)});
+    Dictionary dictionary;
+    dictionary.pages[kPageLetters.find('k')].assign(kMaxPageLines, Record{"ka", "ka", "k", std::string(kNoCode)});
     BuildCounts counts;
     const fs::path output = scratch.path() / "out";
     try {
-        writeDataSet(pages, QUORLE_DATA_DIR, output.string(), false, counts);
+        writeDataSet(dictionary, QUORLE_DATA_DIR, output.string(), false, counts);
         ADD_FAILURE() << "no error";
     } catch (const BuildError& error) {
         EXPECT_NE(std::string(error.what()).find("pgk.txt would hold 32768 lines"), std::string::npos) << error.what();

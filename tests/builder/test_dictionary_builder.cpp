@@ -3,6 +3,7 @@
 #include "builder/locale_names.h"
 #include "builder/word_lists.h"
 #include "builder_test_support.h"
+#include "support/build_paths.h"
 
 #include "startup/glyph_map.h"
 #include "core/letter_order.h"
@@ -125,7 +126,8 @@ TEST(DictionaryBuilder, RecordsOfAHunspellSampleComeBackUnchanged)
             ++records;
         }
     }
-    EXPECT_EQ(records, counts["records written"]);
+    // The words whose key names no page file are candra.txt's records.
+    EXPECT_EQ(records + counts["records of candra.txt"], counts["records written"]);
     EXPECT_EQ(codeOf["ghar"], "n-----");
     EXPECT_EQ(codeOf["aT:"], "---a--");
     for (std::string_view table : {kKeyFileName, kWordFormatFileName, kHelpFileName, kGlyphMapFileName})
@@ -148,7 +150,7 @@ std::set<std::string> spellingsIn(const fs::path& folder)
 TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
 {
     ScratchFolder scratch;
-    writeFile(scratch.path() / "main.txt", "કવિતા\nઘર\n");
+    writeFile(scratch.path() / "main.txt", "કવિતા\nઘર\nશબ્દ\n");
     writeFile(scratch.path() / "curated.tsv", "");
     struct Case {
         const char* word;
@@ -161,6 +163,9 @@ TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
         {"કવીતા", "kavITA", false, "skipped\tsupplementary, another spelling of a listed word"},
         {"ઘરનો", "gharano", false, "skipped\tsupplementary, a listed word with an ending"},
         {"કવિતા", "kaviTA", true, "repeated spellings"},
+        {"શબદ", "shabaD", false, "skipped\tsupplementary, a listed word with one slip"},   // a virama left out
+        {"કવવિતા", "kavaviTA", false, "skipped\tsupplementary, a listed word with one slip"}, // a letter doubled
+        {"શબ્દો", "shabDo", false, "skipped\tsupplementary, a listed word with an ending"},
     };
     std::string supplement;
     for (const Case& c : cases)
@@ -174,7 +179,7 @@ TEST(DictionaryBuilder, ASupplementaryListAddsOnlyWhatTheMainListsLack)
     ASSERT_EQ(run.status, 0) << run.err;
     std::map<std::string, std::size_t> counts = parseCounts(run.out);
     const std::set<std::string> spellings = spellingsIn(output);
-    std::map<std::string, std::size_t> expected{{"records written", 2}}; // the main list's two
+    std::map<std::string, std::size_t> expected{{"records written", 3}}; // the main list's three
     for (const Case& c : cases) {
         EXPECT_EQ(spellings.contains(c.spelling), c.kept) << c.word;
         ++expected[c.reason];

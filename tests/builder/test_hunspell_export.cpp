@@ -1,4 +1,5 @@
 #include "builder/hunspell_export.h"
+#include "support/build_paths.h"
 
 #include "builder/build_command.h"
 

@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/cmd_spell.h"
 #include "support/fixture_data_set.h"
+#include "support/file_content.h"
 
 #include <gtest/gtest.h>
 
@@ -105,10 +106,7 @@ TEST_F(SpellPipe, AnswersEachLineAsIspellDoes)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, expected);
 
-    std::ifstream saved(personal);
-    std::stringstream words;
-    words << saved.rdbuf();
-    EXPECT_EQ(words.str(), "kamaL\n");
+    EXPECT_EQ(quorle::testing::readFile(personal), "kamaL\n");
 
     // The next session reads the list back.
     const SpellRun next = runSpell(data, {"-a", "-p", personalPath()}, "કમળ કવી\n");

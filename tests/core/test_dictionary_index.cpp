@@ -5,6 +5,7 @@
 #include "core/lexicon.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "platform/text_files.h"
 #include "support/fixture_data_set.h"
 #include "startup/data_set.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 

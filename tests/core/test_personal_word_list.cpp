@@ -3,6 +3,7 @@
 #include "core/personal_word_list.h"
 #include "platform/run_time_error.h"
 #include "support/fixture_data_set.h"
+#include "support/file_content.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,12 @@
 #include <vector>
 
 namespace quorle {
+using quorle::testing::readFile;
+
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FixtureDataSet;
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A data set and, beside it (never inside), a folder for the lists.
 class PersonalList : public ::testing::Test {
@@ -123,7 +118,7 @@ TEST_F(PersonalList, SavesMergeWithWhatOthersSavedMeanwhile)
     window.save();
     EXPECT_FALSE(window.modified());
 
-    EXPECT_EQ(contentOf(list), "kamaL\nkavI\nbyHand\ntArA\n");
+    EXPECT_EQ(readFile(list), "kamaL\nkavI\nbyHand\ntArA\n");
     EXPECT_EQ(window.words(), (std::deque<std::string>{"kamaL", "kavI", "byHand", "tArA"}));
     EXPECT_EQ(PersonalWordList(list, data.folder()).words(), window.words());
 }
@@ -141,7 +136,7 @@ TEST_F(PersonalList, SavesThroughALinkIntoAPrivateFolder)
     }
     ::umask(mask);
     EXPECT_TRUE(fs::is_symlink(list)) << "the link stays a link";
-    EXPECT_EQ(contentOf(target), "kamaL\n");
+    EXPECT_EQ(readFile(target), "kamaL\n");
     for (const fs::path& folder : {home / "elsewhere", home / "elsewhere" / "deeper"}) {
         struct stat status {};
         ASSERT_EQ(::stat(folder.c_str(), &status), 0);
@@ -159,7 +154,7 @@ TEST_F(PersonalList, SavesThroughALinkIntoAPrivateFolder)
     words.save();
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(other));
-    EXPECT_EQ(contentOf(target), "kamaL\nkavI\n");
+    EXPECT_EQ(readFile(target), "kamaL\nkavI\n");
 }
 
 TEST_F(PersonalList, RefusesSpecialFilesAtOnceAndTheDataFolder)
@@ -191,7 +186,7 @@ TEST_F(PersonalList, RefusesSpecialFilesAtOnceAndTheDataFolder)
         PersonalWordList words(c.path, c.dataFolder);
         ASSERT_TRUE(words.add("kavI"));
         EXPECT_NO_THROW(words.save()) << c.path;
-        EXPECT_EQ(contentOf(c.path), "kavI\n");
+        EXPECT_EQ(readFile(c.path), "kavI\n");
     }
     EXPECT_FALSE(fs::exists(data.path("personal-words")));
 }

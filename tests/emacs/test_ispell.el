@@ -65,7 +65,7 @@
         (goto-char (point-min))
         (search-forward "ચોપડી")
         (ispell-word))
-      (quorle-test-expect "ispell-word offers" '(("છોકરિ" "છોકરી" "છોકરો")) offered))))
+      (quorle-test-expect "ispell-word offers" '(("છોકરિ" "છોકરી" "છોકરો" "નોકરી")) offered))))
 
 (defun quorle-test-ispell-region ()
   "ispell-region places each misspelled word by the offsets of the answers."

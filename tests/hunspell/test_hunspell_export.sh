@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The exported gu_IN.dic/.aff as the real hunspell reads them: every word of
-# the dictionary accepted, every slip in a pair of uncertain letters flagged
-# with the right word first, endings accepted on a listed stem only.
+# the dictionary accepted, every slip in a pair of uncertain or confused
+# letters flagged with the right word first, endings accepted on a listed stem
+# of their class only.
 # Usage: test_hunspell_export.sh BUILDER TABLES_DIR
 # Exit status 77 (skipped) when hunspell or hunspell-gu is missing.
 set -euo pipefail
@@ -20,7 +21,9 @@ hunspell() { command hunspell -i utf-8 "$@"; }
 
 # Words every case below needs, and every 400th word of the real list.
 # દીન + નો reads as દિનનો, a listed word, misspelt: the export forbids it.
-fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ દીન દિનનો)
+# કરે and કરશે make કરવું a verb; બોલવું shows no class.
+fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ દીન દિનનો
+         પાણી સમય મોટું કાગળ દૂધ કાળો કરવું કરે કરશે બોલવું)
 {
   printf '%s\n' "${fixture[@]}"
   tail -n +2 "$list" | sed 's|/.*||' | awk 'NR % 400 == 0'
@@ -53,10 +56,12 @@ fi
 echo "કવિ, પીળું ઘર; સુંદર (ભાષા)." | hunspell -d "$dictionary" -l > "$scratch/line.txt"
 [ ! -s "$scratch/line.txt" ] || fail "words of a line split or rejected: $(tr '\n' ' ' < "$scratch/line.txt")"
 
-# One slip per pair of the lookup key, and the word hunspell must name first.
+# One slip per pair of the lookup key, then of letters people confuse (ન/ણ,
+# શ/ષ/સ, an aspirate, a retroflex, લ/ળ), and the word hunspell must name first.
 slips=(
   "કવી કવિ" "પિળું પીળું" "મુળ મૂળ" "સૂંદર સુંદર" "શીક્ષક શિક્ષક"
   "ભાશા ભાષા" "ક્રુપા કૃપા" "ગ્નાન જ્ઞાન" "ઉંડું ઊંડું" "ઈનામ ઇનામ"
+  "પાની પાણી" "શમય સમય" "ખાગળ કાગળ" "ધૂધ દૂધ" "મોતું મોટું" "કાલો કાળો"
 )
 for slip in "${slips[@]}"; do
   read -r wrong right <<< "$slip"
@@ -67,12 +72,18 @@ for slip in "${slips[@]}"; do
   esac
 done
 
-# Endings: a listed stem takes them, an unlisted misspelt one does not.
+# Endings: a listed stem takes those of its class (a stem of no known class
+# a noun's), an unlisted misspelt one none.
 if [ -f "$tables/endings.txt" ]; then
   grep -q '^SFX ' "$dictionary.aff" || fail "endings.txt present but no suffix rules"
-  inflected=$(printf '%s\n' ઘરે ઘરનો ઘરમાં કવિઓ છોકરાનો | hunspell -d "$dictionary" -l)
+  inflected=$(printf '%s\n' ઘરે ઘરનો ઘરમાં કવિઓ છોકરાનો કરીને કરશો બોલવાનો | hunspell -d "$dictionary" -l)
   [ -z "$inflected" ] || fail "inflected forms rejected: $(echo "$inflected" | tr '\n' ' ')"
   misspelt=$(printf '%s\n' ઘારે છૂકરાનો | hunspell -d "$dictionary" -l | wc -l)
   [ "$misspelt" -eq 2 ] || fail "a misspelt stem with an ending was accepted"
+  if grep -q '^\[verb\]' "$tables/endings.txt"; then
+    # A noun's ending on a verb, a verb's on a stem of no known class.
+    wrong_class=$(printf '%s\n' કરવુંમાં બોલે | hunspell -d "$dictionary" -l | wc -l)
+    [ "$wrong_class" -eq 2 ] || fail "an ending was accepted on a stem of another class"
+  fi
 fi
 echo "ok: $words words, ${#slips[@]} slips"

@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 #include "platform/run_time_error.h"
 #include "support/fixture_data_set.h"
+#include "support/file_content.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,12 @@
 #include <unistd.h>
 
 namespace quorle {
+using quorle::testing::readFile;
+
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FixtureDataSet;
-
-std::string contentOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::size_t filesIn(const std::string& folder)
 {
@@ -51,16 +46,16 @@ TEST_F(OutputFileTest, CommitReplacesTheTargetWhole)
         AtomicOutputFile file(target);
         file.write(big);
         file.write("end");
-        EXPECT_EQ(contentOf(target), "old") << "the target changes only on commit";
+        EXPECT_EQ(readFile(target), "old") << "the target changes only on commit";
         file.commit();
     }
-    EXPECT_EQ(contentOf(target), big + "end");
+    EXPECT_EQ(readFile(target), big + "end");
     EXPECT_EQ(filesIn(out), 1u) << "no temporary file is left";
 
     AtomicOutputFile fresh(out + "/new.pdf");
     fresh.write("n");
     fresh.commit();
-    EXPECT_EQ(contentOf(out + "/new.pdf"), "n");
+    EXPECT_EQ(readFile(out + "/new.pdf"), "n");
     EXPECT_NE(fs::status(out + "/new.pdf").permissions() & fs::perms::others_read, fs::perms::none)
         << "a new file gets the usual permissions, not the temporary file's 0600";
 }
@@ -71,7 +66,7 @@ TEST_F(OutputFileTest, WithoutCommitNothingChanges)
         AtomicOutputFile file(target);
         file.write("half");
     }
-    EXPECT_EQ(contentOf(target), "old");
+    EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(filesIn(out), 1u);
 }
 
@@ -97,7 +92,7 @@ TEST_F(OutputFileTest, AFailedWriteIsAnErrorAndKeepsTheOldFile)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_EQ(message, "Cannot write the file (File too large): " + target);
-    EXPECT_EQ(contentOf(target), "old");
+    EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(filesIn(out), 1u);
 }
 
@@ -126,7 +121,7 @@ TEST_F(OutputFileTest, AReadOnlyFolderIsAnErrorAndKeepsTheOldFile)
     fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(AtomicOutputFile{target}, RunTimeError);
     fs::permissions(out, fs::perms::owner_all);
-    EXPECT_EQ(contentOf(target), "old");
+    EXPECT_EQ(readFile(target), "old");
 }
 
 TEST_F(OutputFileTest, TargetsInTheDataFolderAreRefused)

@@ -6,6 +6,7 @@
 #include "platform/qt/printer_choice.h"
 #include "support/fixture_data_set.h"
 #include "support/run_command.h"
+#include "support/file_content.h"
 
 #include <QtTest>
 
@@ -17,15 +18,9 @@ using quorle::testing::FixtureDataSet;
 using quorle::testing::runQuorle;
 namespace fs = std::filesystem;
 
-namespace {
+using quorle::testing::readFile;
 
-std::string contentOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+namespace {
 
 // The names in `folder`, so that a leftover temporary file shows.
 QStringList namesIn(const std::string& folder)
@@ -57,8 +52,8 @@ private slots:
         }
         const auto run = runQuorle(data.folder(), {"print", "k", "--pdf", target});
         QCOMPARE(run.status, quorle::cli::kSuccess);
-        QVERIFY(contentOf(target).starts_with("%PDF-"));
-        QVERIFY(contentOf(target).find("%%EOF") != std::string::npos);
+        QVERIFY(readFile(target).starts_with("%PDF-"));
+        QVERIFY(readFile(target).find("%%EOF") != std::string::npos);
         QCOMPARE(namesIn(output.path().toStdString()), QStringList{QStringLiteral("k.pdf")});
     }
 
@@ -85,13 +80,13 @@ private slots:
         if (path.ends_with("/../"))
             path += fs::path(data.folder()).filename().string() + "/pgk.txt";
         const QStringList namesBefore = namesIn(data.folder());
-        const std::string pageBefore = contentOf(data.path("pgk.txt"));
+        const std::string pageBefore = readFile(data.path("pgk.txt"));
 
         const auto run = runQuorle(data.folder(), {"print", "k", "--pdf", path});
         QCOMPARE(run.status, quorle::cli::kError);
         QVERIFY2(run.err.find(reason.toStdString()) != std::string::npos, run.err.c_str());
         QCOMPARE(namesIn(data.folder()), namesBefore);
-        QCOMPARE(contentOf(data.path("pgk.txt")), pageBefore);
+        QCOMPARE(readFile(data.path("pgk.txt")), pageBefore);
     }
 };
 

@@ -15,6 +15,8 @@
 #include "ui/frmHelp.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
+#include "support/build_paths.h"
+#include "support/file_content.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,10 +55,7 @@ std::map<std::string, FileState> record(const fs::path& folder)
         FileState state;
         state.modified = entry.last_write_time();
         if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            state.content = bytes.str();
+            state.content = quorle::testing::readFile(entry.path());
             state.size = entry.file_size();
         }
         files[fs::relative(entry.path(), folder).string()] = state;

@@ -2,6 +2,7 @@
 #include "core/lookup.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 

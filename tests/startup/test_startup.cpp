@@ -5,6 +5,7 @@
 #include "startup/help_text.h"
 #include "startup/startup.h"
 #include "support/fixture_data_set.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 

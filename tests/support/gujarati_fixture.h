@@ -6,6 +6,7 @@
 #include "platform/text_files.h"
 #include "startup/glyph_map.h"
 #include "support/fixture_data_set.h"
+#include "support/build_paths.h"
 
 #include <fstream>
 #include <sstream>

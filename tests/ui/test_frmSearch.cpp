@@ -12,6 +12,7 @@
 #include "support/window_controls.h"
 #include "ui/frmSearch.h"
 #include "ui/frmSpell.h"
+#include "support/build_paths.h"
 
 #include <QAction>
 #include <QApplication>

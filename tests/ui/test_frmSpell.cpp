@@ -11,6 +11,7 @@
 #include "support/message_box_watch.h"
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
+#include "support/build_paths.h"
 
 #include <QApplication>
 #include <QClipboard>

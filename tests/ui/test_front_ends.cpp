@@ -12,6 +12,7 @@
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
 #include "ui/frmText.h"
+#include "support/build_paths.h"
 
 #include <QLabel>
 #include <QLineEdit>

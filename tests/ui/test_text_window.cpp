@@ -15,6 +15,7 @@
 #include "support/window_controls.h"
 #include "ui/frmSpell.h"
 #include "ui/frmText.h"
+#include "support/build_paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,8 +387,8 @@ void TestTextWindow::addBesideAPipeKeepsBothWords()
     QTemporaryDir home;
     const QString list = home.filePath(QStringLiteral("personal-words"));
     QProcess pipe;
-    pipe.start(QStringLiteral(QUORLE_EXECUTABLE),
-               {"--data-dir", QStringLiteral(QUORLE_DATA_DIR), "-a", "-p", list});
+    pipe.start(QString::fromUtf8(QUORLE_EXECUTABLE),
+               {"--data-dir", QString::fromUtf8(QUORLE_DATA_DIR), "-a", "-p", list});
     // The banner comes once the list has been read.
     QVERIFY(pipe.waitForStarted());
     QVERIFY(pipe.waitForReadyRead(30000));

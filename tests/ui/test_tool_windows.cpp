@@ -14,6 +14,7 @@
 #include "ui/PageViewerWindow.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSpell.h"
+#include "support/build_paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,7 +246,7 @@ private slots:
         const QString folder = qEnvironmentVariable("QUORLE_SCREENSHOT_DIR");
         if (folder.isEmpty())
             QSKIP("QUORLE_SCREENSHOT_DIR is not set");
-        const QString shipped = QStringLiteral(QUORLE_DATA_DIR);
+        const QString shipped = QString::fromUtf8(QUORLE_DATA_DIR);
         quorle::DiskTextFiles files;
 
         frmHelp help(files, quorle::DataSet(shipped.toStdString()));

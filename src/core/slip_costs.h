@@ -1,0 +1,33 @@
+#pragma once
+// What a slip costs, from how Gujarati is written. Words are compared as
+// Gujarati letters and signs, where every slip people make is one edit: a long
+// vowel sign for a short one, an anusvara or a virama dropped or added, ન for
+// ણ, one sibilant for another, લ for ળ, an aspirate for its plain consonant, a
+// dental for a retroflex, a letter dropped or doubled, two neighbours
+// exchanged. The likely slips cost less than an arbitrary edit.
+#include <string>
+#include <string_view>
+
+namespace quorle::slips {
+
+// One edit that is no known slip.
+inline constexpr int kEditCost = 10;
+
+// The word as Gujarati letters and signs, one byte each (the code point's
+// place in the Gujarati block, U+0A80 as 0); empty when the roman spelling
+// has a character outside the scheme.
+std::string lettersOf(std::string_view roman);
+
+// The letters with every cheap slip undone: each pair that writers confuse
+// as one letter, the anusvara, candrabindu, virama and nukta left out, and a
+// letter repeated at once written once. Two words a slip or two of those
+// kinds apart fold alike.
+std::string foldedLetters(std::string_view letters);
+
+// The cost of the cheapest way from `a` to `b` (letters as lettersOf gives
+// them) by insertions, deletions, substitutions and exchanges of neighbours,
+// each weighed by how likely a writer makes it; more than `limit` once every
+// way costs more.
+int slipCost(std::string_view a, std::string_view b, int limit);
+
+} // namespace quorle::slips

@@ -1,0 +1,81 @@
+#pragma once
+// The index that finds the words near a misspelled one without reading the
+// dictionary: every word under its folded letters (slip_costs.h: the cheap
+// slips undone) and under each of them with one letter left out. A word one
+// arbitrary edit and any number of cheap slips away from a listed word shares
+// one of these with it (the word itself or one letter left out of either).
+//
+// One block of 64-bit numbers, sorted: the hash of a folded form above, the
+// entry's number below, so that it can be written to a file and read back
+// as it is. Built once, at the first suggestion; words added later are
+// merged in.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorle {
+
+class SuggestionIndex {
+public:
+    // Folded forms shorter than this are indexed whole only: leaving a letter
+    // out of them would match too many words.
+    static constexpr std::size_t kShortestWithDeletions = 3;
+
+    // Adds the next entry (numbers 0, 1, 2, ... in order) with its roman
+    // spelling; one the scheme cannot write in Gujarati is kept but never found.
+    void add(std::string_view roman);
+    // Makes the entries added so far findable; entries added after it are
+    // findable at once.
+    void finish();
+    bool finished() const { return finished_; }
+
+    std::size_t entryCount() const { return lettersAt_.empty() ? 0 : lettersAt_.size() - 1; }
+    // The entry's Gujarati letters (slips::lettersOf).
+    std::string_view lettersOf(std::uint32_t entry) const
+    {
+        return std::string_view(letters_).substr(lettersAt_[entry], lettersAt_[entry + 1] - lettersAt_[entry]);
+    }
+    // Bytes held, for the benchmark.
+    std::size_t memoryBytes() const;
+
+    // visit(entry) for each entry that shares the folded form `folded`, or
+    // one of it with a letter left out, with the word; an entry may come more
+    // than once.
+    template <typename Visit> void forEachNear(std::string_view folded, Visit visit) const
+    {
+        forEachFolded(folded, [&](std::string_view form) {
+            const std::uint64_t from = std::uint64_t{hashOf(form)} << 32;
+            for (auto at = lowerBound(from); at != keys_.size() && (keys_[at] >> 32) == (from >> 32); ++at)
+                visit(static_cast<std::uint32_t>(keys_[at]));
+        });
+    }
+
+private:
+    static std::uint32_t hashOf(std::string_view form);
+    // The form itself, then each with one letter left out (when long enough).
+    template <typename Visit> static void forEachFolded(std::string_view folded, Visit visit)
+    {
+        visit(folded);
+        if (folded.size() < kShortestWithDeletions)
+            return;
+        std::string shorter;
+        for (std::size_t p = 0; p < folded.size(); ++p) {
+            if (p > 0 && folded[p] == folded[p - 1])
+                continue; // the same form as leaving out the letter before
+            shorter.assign(folded.substr(0, p)).append(folded.substr(p + 1));
+            visit(std::string_view(shorter));
+        }
+    }
+    std::size_t lowerBound(std::uint64_t key) const;
+    // The index's numbers for the entry, unsorted.
+    void keysOf(std::uint32_t entry, std::vector<std::uint64_t>& keys) const;
+
+    std::vector<std::uint64_t> keys_; // hash << 32 | entry, sorted once finished
+    std::string letters_;             // every entry's letters, back to back
+    std::vector<std::uint32_t> lettersAt_;
+    bool finished_ = false;
+};
+
+} // namespace quorle

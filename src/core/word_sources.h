@@ -1,0 +1,55 @@
+#pragma once
+// Evidence that a word is real and common, which ranks suggestions of the
+// same cost: how many independent word lists name each spelling, and how
+// often it stands in counted Gujarati text. The builder writes it beside the
+// page files; the dictionary reads it at its first suggestion. A data set
+// without it has no evidence, and nothing else changes.
+//
+// Format (ASCII, one spelling a line, "#" begins a comment line):
+//     SPELLING SOURCES [TIMES]
+// Only spellings named by two lists or more, or counted in the text, are
+// written; every other listed spelling counts as named once and never seen.
+#include <string>
+#include <string_view>
+
+namespace quorle {
+
+class TextFiles;
+
+inline constexpr std::string_view kWordSourcesFileName = "word_sources.txt";
+
+struct WordEvidence {
+    int sources = 0;       // word lists naming the spelling, 1 to 255
+    unsigned times = 0;    // how often the counted text holds it
+};
+
+// The line for `spelling` with its evidence, with its line end.
+std::string wordSourcesLine(std::string_view spelling, WordEvidence evidence);
+
+// visit(spelling, evidence) for every line of the file's text that holds a
+// spelling, a number of sources from 1 to 255 and perhaps a count; a line that
+// does not is passed over, since the evidence only orders suggestions.
+template <typename Visit> void forEachWordSources(std::string_view text, Visit visit);
+
+// The text of the file at `path`, empty when there is none; one that cannot
+// be read throws a RunTimeError naming the reason and the file.
+std::string readWordSources(TextFiles& files, const std::string& path);
+
+// ---- implementation ----------------------------------------------------------
+
+bool parseWordSourcesLine(std::string_view line, std::string_view& spelling, WordEvidence& evidence);
+
+template <typename Visit> void forEachWordSources(std::string_view text, Visit visit)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        std::string_view spelling;
+        WordEvidence evidence;
+        if (parseWordSourcesLine(line, spelling, evidence))
+            visit(spelling, evidence);
+    }
+}
+
+} // namespace quorle

@@ -1,0 +1,111 @@
+// Endings by word class, and compounds: what the text checker accepts as a
+// listed stem with an ending, or as two listed words written as one.
+#include "core/lexicon.h"
+#include "platform/run_time_error.h"
+#include "platform/text_files.h"
+#include "startup/data_set.h"
+#include "support/fixture_data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quorle {
+namespace {
+
+TEST(WordClasses, EndingsTableMarksALineWithItsClassAndAnUnmarkedLineIsForEveryStem)
+{
+    EXPECT_EQ(parseEndings("[noun] -: no mA^\n[verb] avu^: e\n[noun verb] o: A\nu^: A^ # unmarked\n"),
+              (std::vector<EndingRule>{{"", {"no", "mA^"}, kNoun},
+                                       {"avu^", {"e"}, kVerb},
+                                       {"o", {"A"}, kNoun | kVerb},
+                                       {"u^", {"A^"}, 0}}));
+    for (const char* bad : {"[adverb] -: no\n", "[noun -: no\n", "[] -: no\n", "[noun]\n"})
+        EXPECT_THROW(parseEndings(bad), std::invalid_argument) << bad;
+    EXPECT_EQ(parseWordClassLines("ghar\tnoun\r\nkaravu^\tverb\r\n\r\nchAlavu^\tnoun verb\r\n"),
+              (std::vector<StemClass>{{"ghar", kNoun}, {"karavu^", kVerb}, {"chAlavu^", kNoun | kVerb}}));
+    for (const char* bad : {"ghar\n", "ghar\tadverb\n", "\tnoun\n", "ghar\t\n"})
+        EXPECT_THROW(parseWordClassLines(bad), std::invalid_argument) << bad;
+}
+
+TEST(WordClasses, AnEndingIsRefusedOnAStemOfAnotherClass)
+{
+    const std::shared_ptr<const Lexicon> dictionary = std::make_shared<const Lexicon>(Lexicon::fromSpellings(
+        {"ghar", "chhokaru^", "karavu^", "chAlavu^", "kamal", "bolavu^"},
+        parseEndings("[noun] -: no mA^\n"
+                     "[noun] u^: A Ano\n"
+                     "[verb] avu^: e Ine\n"
+                     "[verb] vu^: she\n"
+                     "-: o\n"), // unmarked: every stem
+        {{"ghar", kNoun}, {"chhokaru^", kNoun}, {"karavu^", kVerb}, {"chAlavu^", kNoun | kVerb}}));
+    const Lexicon session(dictionary); // a session sees the dictionary's classes
+    struct Case {
+        const char* word;
+        const char* root; // "" when refused
+    } cases[] = {
+        {"gharano", "ghar"},          // noun, noun ending
+        {"chhokarAno", "chhokaru^"},
+        {"kare", "karavu^"},          // verb, verb endings
+        {"karashe", "karavu^"},
+        {"karavAno", ""},             // verb, noun ending
+        {"karavu^no", ""},
+        {"chAlavAno", "chAlavu^"},    // both classes: both endings
+        {"chAle", "chAlavu^"},
+        {"kamalano", "kamal"},        // no known class: a noun's endings
+        {"bolavAno", "bolavu^"},
+        {"bole", ""},                 // ... but no verb's
+        {"bolashe", ""},
+        {"karavu^o", "karavu^"},      // an unmarked line's ending on any stem
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dictionary->check(c.word).root, c.root) << c.word;
+        EXPECT_EQ(session.check(c.word).root, c.root) << c.word;
+        EXPECT_EQ(dictionary->listedStem(c.word), c.root) << c.word;
+    }
+    EXPECT_EQ(session.classesOf("karavu^"), kVerb);
+    EXPECT_EQ(session.classesOf("kamal"), 0);
+}
+
+TEST(WordClasses, ADamagedWordClassFileIsAnErrorNamingItsLine)
+{
+    testing::FixtureDataSet data;
+    data.writeLines("endings.txt", {"[verb] avu^: e"});
+    data.writeLines("wordclass.txt", {"karavu^\tverb", "ghar\tadverb"});
+    DiskTextFiles files;
+    try {
+        Lexicon::load(files, DataSet(data.folder()));
+        ADD_FAILURE() << "no error";
+    } catch (const RunTimeError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Line 2"), std::string::npos) << message;
+        EXPECT_NE(message.find("wordclass.txt"), std::string::npos) << message;
+    }
+    data.remove("wordclass.txt"); // missing: every stem of no known class
+    EXPECT_EQ(Lexicon::load(files, DataSet(data.folder())).classesOf("karavu^"), 0);
+}
+
+TEST(WordClasses, CompoundsAcceptedAndRefused)
+{
+    const Lexicon lexicon = Lexicon::fromSpellings(
+        {"shabD", "mALA", "sADhan", "paTTI", "kamal", "lAbh", "ghar", "kar", "ravAnA", "vijet", "TAno",
+         "vIjetaTA"},
+        parseEndings("[noun] -: no\n"), {{"paTTI", kNoun}});
+    struct Case {
+        const char* word;
+        bool compound;
+    } cases[] = {
+        {"shabDamALA", true},     // three consonants, then two, the inherent a between them
+        {"sADhanapaTTIno", true}, // the second part with an ending of its class
+        {"shabDmALA", false},     // no inherent a between them
+        {"gharakamal", false},    // a first part of two consonants: too easily a slip
+        {"kamalalAbh", false},    // the join's consonant doubled: likelier a slip
+        {"vijetaTAno", false},    // vijet + TAno, but the key of vIjetaTA + no
+        {"shabDamAL", false},     // the second part not listed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lexicon.check(c.word).compound, c.compound) << c.word;
+}
+
+} // namespace
+} // namespace quorle
