@@ -10,9 +10,9 @@
 #   memory:  the peak resident memory of those runs (target: no more than
 #            hunspell's);
 #   window:  the text window's first verdict after opening (target: 50 ms).
-# The text: the message strings of Debian's Gujarati translations
-# (/usr/share/locale/gu/LC_MESSAGES/*.mo through msgunfmt and msgexec),
-# repeated until it holds enough Gujarati words.
+# The text: the message strings of Debian's Gujarati translations that the
+# benchmarks measure on (bench/translations_text.sh), repeated until it
+# holds enough Gujarati words.
 #
 # Usage: bench/bench_start.sh [BUILD_DIR [DICTIONARY_DIR [RUNS]]]
 #   BUILD_DIR       holds quorle and bench/bench_start_window (default build)
@@ -34,26 +34,15 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
+source bench/translations_text.sh
 
 # The data set with its index, and the same without it (read as before the
 # index: the baseline). Links keep the page files' times.
-mkdir "$scratch/indexed" "$scratch/pages"
-ln -s "$dictionary"/* "$scratch/indexed/"
-ln -s "$dictionary"/* "$scratch/pages/"
+full_data_set "$dictionary" "$scratch/indexed"
+full_data_set "$dictionary" "$scratch/pages"
 rm "$scratch/pages/dictionary.idx"
-for folder in indexed pages; do
-  [ -e "$scratch/$folder/endings.txt" ] || ln -s "$PWD/data/endings.txt" "$scratch/$folder/endings.txt"
-done
-
-mkdir "$scratch/hunspell-gu"
-cp "$hunspell_gu.dic" "$scratch/hunspell-gu/gu_IN.dic"
-{ cat "$hunspell_gu.aff"; grep '^WORDCHARS ' "$build/hunspell/gu_IN.aff"; } > "$scratch/hunspell-gu/gu_IN.aff"
-
-for mo in /usr/share/locale/gu/LC_MESSAGES/*.mo; do
-  msgunfmt "$mo" | msgexec -i - 0 | tr '\0' '\n'
-done > "$scratch/once.txt"
-echo "Text: $(ls /usr/share/locale/gu/LC_MESSAGES/*.mo | wc -l) translation files" \
-  "($(dpkg -S /usr/share/locale/gu/LC_MESSAGES/*.mo 2>/dev/null | cut -d: -f1 | sort -u | tr '\n' ' '))"
+hunspell_gu_copy "$scratch/hunspell-gu" "$build/hunspell"
+translations_text "$scratch/once.txt"
 
 python3 bench/bench_start.py --quorle "$build/quorle" --indexed "$scratch/indexed" --pages "$scratch/pages" \
   --hunspell "$scratch/hunspell-gu/gu_IN" --once "$scratch/once.txt" --text "$scratch/text.txt" --runs "$runs"
