@@ -1,6 +1,7 @@
 #include "core/dictionary_index.h"
 
 #include "core/lexicon.h"
+#include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
@@ -38,14 +39,14 @@ struct DirectoryEntry {
     std::uint64_t size;
 };
 struct StampRecord {
-    char name[16]; // the file's name, zero-padded
+    char name[24]; // the file's name, zero-padded
     std::uint8_t present;
     std::uint8_t padding[7];
     std::uint64_t size;
     std::int64_t modifiedSeconds;
     std::uint64_t contentHash;
 };
-static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 48);
+static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 56);
 
 constexpr std::size_t kAlignment = 8;
 
@@ -83,6 +84,26 @@ const std::vector<std::string>& wordFileNames()
         for (char letter : kPageLetters)
             all.push_back(pageFileName(std::string_view(&letter, 1)));
         all.emplace_back(kCandraFileName);
+        return all;
+    }();
+    return names;
+}
+
+// The tables the index holds whole, each with its section.
+struct WholeTable {
+    std::string_view name;
+    std::uint32_t section;
+};
+constexpr WholeTable kWholeTables[] = {{kWordClassesFileName, kWordClassesSection},
+                                       {kWordSourcesFileName, kWordSourcesSection}};
+
+// Every file the index is made from: the words' files, then the tables.
+const std::vector<std::string>& stampedFileNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = wordFileNames();
+        for (const WholeTable& table : kWholeTables)
+            all.emplace_back(table.name);
         return all;
     }();
     return names;
@@ -175,7 +196,7 @@ void sealIndex(std::string& bytes)
 std::vector<PageStamp> pageStamps(const DataSet& dataSet)
 {
     std::vector<PageStamp> stamps;
-    for (const std::string& name : wordFileNames()) {
+    for (const std::string& name : stampedFileNames()) {
         const std::string path = dataSet.path(name);
         PageStamp stamp{name, fileStamp(path), 0};
         if (stamp.file.present)
@@ -248,10 +269,32 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
     // from the start.
     if (pageStamps(dataSet) != before)
         throw RunTimeError("The page files changed while the index was made", dataSet.folder());
+    // The tables as the checker would read them; a damaged word-class table
+    // is refused here, so that one read from the index never is.
+    std::vector<std::string> tables;
+    for (const WholeTable& table : kWholeTables) {
+        const std::string path = dataSet.path(table.name);
+        if (const std::string reason = unreadableReason(files, path); reason == "File not found") {
+            tables.emplace_back();
+            continue;
+        } else if (!reason.empty()) {
+            throw RunTimeError(reason, path);
+        }
+        tables.emplace_back(MappedFile(path).bytes());
+    }
+    try {
+        parseWordClassLines(tables[0]);
+    } catch (const std::invalid_argument& error) {
+        throw RunTimeError(error.what(), dataSet.path(kWordClassesFileName));
+    }
+    if (pageStamps(dataSet) != before)
+        throw RunTimeError("The page files changed while the index was made", dataSet.folder());
     const std::string stamps = encodePageStamps(before);
     std::vector<IndexSection> sections{{kPageStampSection, stamps}};
     for (const IndexSection& section : words.sections())
         sections.push_back(section);
+    for (std::size_t i = 0; i < std::size(kWholeTables); ++i)
+        sections.push_back({kWholeTables[i].section, tables[i]});
     return encodeIndex(sections);
 }
 
@@ -262,7 +305,7 @@ std::string changedPageFile(std::string_view stampBytes, const DataSet& dataSet)
 {
     if (stampBytes.data() == nullptr)
         throw IndexError("it has no PAGE section");
-    const std::vector<std::string>& names = wordFileNames();
+    const std::vector<std::string>& names = stampedFileNames();
     if (stampBytes.size() != names.size() * sizeof(StampRecord))
         throw IndexError("its PAGE section does not list every page file");
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -299,6 +342,9 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
             return opening;
         }
         opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, mapping, release);
+        opening.wordClassesText = index.section(kWordClassesSection);
+        opening.wordSourcesText = index.section(kWordSourcesSection);
+        opening.mapping = mapping;
         opening.state = State::Used;
     } catch (const RunTimeError& error) {
         opening.state = error.error() == "File not found" ? State::Missing : State::Damaged;

@@ -12,8 +12,11 @@
 //              candra.txt), as the index was made from it: its name (16
 //              bytes), present, size, modification time in whole seconds,
 //              XXH3 of its bytes (48 bytes a file)
+//              and then the same of the tables kept whole below
 //              WTXT, WENT, WSPL, WKEY, WNXT, WCNT: the word table
 //              (word_table.h)
+//              WCLS, WSRC: the bytes of wordclass.txt and word_sources.txt,
+//              read where they lie instead of from their files
 //
 // A reader ignores sections it does not know, so tables can be added
 // without a new version; a change to a known section needs one.
@@ -31,8 +34,10 @@ class DataSet;
 class TextFiles;
 
 inline constexpr std::string_view kIndexFileName = "dictionary.idx";
-inline constexpr std::uint32_t kIndexFormatVersion = 1;
+inline constexpr std::uint32_t kIndexFormatVersion = 2;
 inline constexpr std::uint32_t kPageStampSection = sectionId("PAGE");
+inline constexpr std::uint32_t kWordClassesSection = sectionId("WCLS");
+inline constexpr std::uint32_t kWordSourcesSection = sectionId("WSRC");
 
 // An index of another format version (or byte order).
 class IndexVersionError : public IndexError {
@@ -88,6 +93,11 @@ struct IndexOpening {
     State state = State::Missing;
     std::string reason; // the changed page file, or what is damaged
     WordTable words;    // when used: a view of the mapping, which it keeps
+    // When used: wordclass.txt's and word_sources.txt's bytes (empty views
+    // when the data set has none), alive as long as `mapping`.
+    std::string_view wordClassesText;
+    std::string_view wordSourcesText;
+    std::shared_ptr<const void> mapping;
 };
 IndexOpening openDictionaryIndex(const DataSet& dataSet);
 

@@ -54,20 +54,24 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
     Data& data = *lexicon.data_;
     IndexOpening index = openDictionaryIndex(dataSet);
     if (index.state == IndexOpening::State::Used) {
+        // The texts are views of the mapping, which the word table keeps
+        // only while no word is added.
         data.entries = std::move(index.words);
+        data.wordClassesText = index.wordClassesText;
+        data.wordSourcesText = index.wordSourcesText;
+        data.indexMapping = std::move(index.mapping);
     } else {
         data.entries = readPageWords(files, dataSet);
         if (std::string notice = indexNotice(index, dataSet); !notice.empty())
             data.notices.push_back(std::move(notice));
+        // Without wordclass.txt (a data set built before it) every stem
+        // takes what a stem of no known class takes.
+        data.setClassesOnce(readTable(files, dataSet.path(kWordClassesFileName), parseWordClassLines)
+                                .value_or(std::vector<StemClass>{}));
+        data.wordSourcesRead = readWordSources(files, dataSet.path(kWordSourcesFileName));
+        data.wordSourcesText = data.wordSourcesRead;
     }
     data.longestSpelling = data.entries.longestSpelling();
-
-    // Without wordclass.txt (a data set built before it) every stem takes
-    // what a stem of no known class takes.
-    data.setClasses(readTable(files, dataSet.path(kWordClassesFileName), parseWordClassLines).value_or(
-        std::vector<StemClass>{}));
-
-    data.wordSourcesText = readWordSources(files, dataSet.path(kWordSourcesFileName));
 
     const std::string endingsName(kEndingsFileName);
     if (auto rules = readTable(files, dataSet.path(kEndingsFileName), parseEndings); !rules)
@@ -108,7 +112,7 @@ Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::v
     for (const std::string& spelling : spellings)
         lexicon.add(spelling);
     lexicon.data_->setEndings(std::move(endings));
-    lexicon.data_->setClasses(classes);
+    lexicon.data_->setClassesOnce(classes);
     return lexicon;
 }
 

@@ -168,12 +168,27 @@ struct Lexicon::Data {
         std::string_view spelling;
         WordClasses classes;
     };
-    std::string classArena;
-    std::vector<ClassEntry> classEntries;
-    FlatIndex classIndex;
-    void setClasses(const std::vector<StemClass>& classes);
+    // Read from the page files, they are set at load, which reports a bad
+    // line; from the compiled index (checked when it was made), its bytes
+    // are parsed at the first question about a class, so that a start that
+    // needs none pays nothing.
+    mutable std::string classArena;
+    mutable std::vector<ClassEntry> classEntries;
+    mutable FlatIndex classIndex;
+    mutable std::once_flag classesSet;
+    std::string_view wordClassesText;
+    void setClasses(const std::vector<StemClass>& classes) const;
+    void setClassesOnce(const std::vector<StemClass>& classes) const
+    {
+        std::call_once(classesSet, [&] { setClasses(classes); });
+    }
+    void setClassesFromText() const
+    {
+        std::call_once(classesSet, [this] { setClasses(parseWordClassLines(wordClassesText)); });
+    }
     WordClasses classesOf(std::string_view spelling) const
     {
+        setClassesFromText();
         const std::uint32_t i =
             classIndex.find(spelling, [this](std::uint32_t n) { return classEntries[n].spelling; });
         return i != kNoEntry ? classEntries[i].classes : base ? base->classesOf(spelling) : WordClasses{0};
@@ -199,9 +214,12 @@ struct Lexicon::Data {
     // A shared dictionary builds its own once, whichever session asks first.
     mutable std::once_flag suggestionIndexBuilt;
     mutable SuggestionIndex suggestionIndex;
-    // word_sources.txt as read (empty without one), and from it, at the
-    // first suggestion, each entry's evidence (none without the file).
-    std::string wordSourcesText;
+    // word_sources.txt (empty without one), read or in the compiled index,
+    // and from it, at the first suggestion, each entry's evidence (none
+    // without the file).
+    std::string wordSourcesRead;
+    std::string_view wordSourcesText;
+    std::shared_ptr<const void> indexMapping; // what the views of the index need
     mutable std::vector<WordEvidence> evidenceOfEntry;
 
     void addEntry(std::string_view spelling, std::string_view key)

@@ -172,7 +172,7 @@ void Lexicon::Data::setEndings(std::vector<EndingRule> rules)
     }
 }
 
-void Lexicon::Data::setClasses(const std::vector<StemClass>& classes)
+void Lexicon::Data::setClasses(const std::vector<StemClass>& classes) const
 {
     // Offsets first: views into the arena are taken once it stops growing.
     std::vector<std::size_t> starts;

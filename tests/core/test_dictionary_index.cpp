@@ -92,6 +92,7 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
         {"ADaT", Listed},         {"kAgaL", Listed},          {"kAkA", Listed},
         {"amir", OtherSpelling},  {"bimAr", OtherSpelling},   {"ADaTano", StemWithEnding},
         {"kAgaLamA^", StemWithEnding}, {"kAgaLakAkA", Compound}, {"kAgaLakAch", Compound},
+        {"rame", StemWithEnding}, // a verb's ending: wordclass.txt read from the index too
         {"xyz", Unlisted},        {"kAgaLx", Unlisted},
     };
     for (const auto& c : cases) {
@@ -129,6 +130,11 @@ TEST(DictionaryIndex, AChangedPageFileIsNoticed)
 
     fs::remove(data.path("pgz.txt"));
     EXPECT_NE(openDictionaryIndex(data.dataSet()).reason.find("pgk.txt"), std::string::npos);
+
+    // The tables the index holds whole are stamped as the page files are.
+    const IndexedDataSet classes;
+    std::ofstream(classes.path(kWordClassesFileName), std::ios::app) << "kAgaL\tverb\n";
+    EXPECT_NE(openDictionaryIndex(classes.dataSet()).reason.find("wordclass.txt"), std::string::npos);
 }
 
 TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
