@@ -135,14 +135,6 @@ PipeSession::PipeSession(Lexicon& lexicon, PersonalWordList* personal, bool roma
 {
 }
 
-std::string PipeSession::romanOf(std::string_view word) const
-{
-    if (!translit::holdsGujarati(word))
-        return std::string(word);
-    translit::Result roman = translit::toRoman(word);
-    return roman.ok() ? roman.text : std::string();
-}
-
 void PipeSession::handle(std::string_view line)
 {
     line = withoutCarriageReturn(line);
@@ -157,7 +149,7 @@ void PipeSession::handle(std::string_view line)
         return;
     case '*':
     case '@': {
-        const std::string roman = romanOf(rest);
+        const std::string roman = listedSpellingOf(rest).value_or(std::string());
         if (roman.empty()) {
             err_ << "quorle: no roman spelling for " << rest << '\n';
             return;

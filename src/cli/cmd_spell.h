@@ -55,7 +55,6 @@ private:
     void checkLine(std::string_view line, std::size_t skipped);
     // The word of a `*` or `@` command in the roman scheme; empty when it has
     // no roman spelling.
-    std::string romanOf(std::string_view word) const;
 
     Lexicon& lexicon_;
     PersonalWordList* personal_;

@@ -296,6 +296,16 @@ std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string
 
 } // namespace
 
+std::optional<std::string> listedSpellingOf(std::string_view word)
+{
+    if (!translit::holdsGujarati(word))
+        return std::string(word);
+    translit::Result roman = translit::toRoman(withoutJoiners(word));
+    if (!roman.ok())
+        return std::nullopt;
+    return std::move(roman.text);
+}
+
 WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool romanLatin,
                         Suggestions suggestions)
 {

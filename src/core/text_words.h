@@ -4,6 +4,7 @@
 #include "core/lexicon.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ struct WordCheck {
 // read as the roman scheme. Without suggestions wanted (a list of misspelled
 // words shows none), a misspelled word gets none, which saves their ranking.
 enum class Suggestions { Wanted, None };
+
+// The roman spelling under which a word of running text is listed, accepted
+// or kept in a personal word list: Gujarati converted (zero-width joiners
+// and non-joiners left out, as the check leaves them out), any other word
+// as it is; none when the Gujarati has no roman spelling.
+std::optional<std::string> listedSpellingOf(std::string_view word);
 WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool romanLatin,
                         Suggestions suggestions = Suggestions::Wanted);
 

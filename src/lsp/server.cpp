@@ -1,7 +1,6 @@
 #include "lsp/server.h"
 
 #include "core/text_words.h"
-#include "core/transliteration.h"
 #include "platform/run_time_error.h"
 #include "platform/utf8.h"
 
@@ -93,17 +92,6 @@ std::optional<int> severityOf(const QJsonValue& value)
     if (found == names.end())
         return std::nullopt;
     return found->second;
-}
-
-// The roman spelling under which a word of the text is listed.
-std::optional<std::string> romanSpellingOf(const std::string& word)
-{
-    if (!translit::holdsGujarati(word))
-        return word;
-    const translit::Result roman = translit::toRoman(word);
-    if (!roman.ok())
-        return std::nullopt;
-    return roman.text;
 }
 
 } // namespace
@@ -721,7 +709,7 @@ QJsonValue Server::executeCommand(const QJsonObject& params, QString& error)
         return QJsonValue::Null;
     }
     // The list holds roman spellings, by the rules of -a and the text window.
-    const std::optional<std::string> roman = romanSpellingOf(utf8Of(arguments[0].toString().normalized(QString::NormalizationForm_C)));
+    const std::optional<std::string> roman = listedSpellingOf(utf8Of(arguments[0].toString().normalized(QString::NormalizationForm_C)));
     const std::optional<std::string> refusal =
         roman ? PersonalWordList::refusalOf(*roman) : std::optional<std::string>("the word has no roman spelling");
     if (refusal) {

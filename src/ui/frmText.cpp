@@ -329,17 +329,6 @@ void describe(QWidget* control, const char* name, const char* description)
     control->setAccessibleDescription(QString::fromLatin1(description));
 }
 
-// The roman spelling that the lexicon holds for a word of the text.
-std::optional<std::string> romanSpelling(const TextWord& word)
-{
-    if (word.kind == TextWord::Kind::Latin)
-        return word.text;
-    const translit::Result roman = translit::toRoman(word.text);
-    if (!roman.ok())
-        return std::nullopt;
-    return roman.text;
-}
-
 } // namespace
 
 std::string defaultPersonalListPath()
@@ -529,7 +518,7 @@ std::unique_ptr<QMenu> frmText::contextMenuAt(int position)
 
     auto* add = new QAction(QStringLiteral("Add to personal list"), menu.get());
     add->setObjectName(QStringLiteral("mnuAdd"));
-    const std::optional<std::string> roman = romanSpelling(word->word);
+    const std::optional<std::string> roman = listedSpellingOf(word->word.text);
     add->setEnabled(roman.has_value());
     connect(add, &QAction::triggered, this, [this, roman] {
         guarded([&] { addToPersonalList(*roman); });

@@ -105,5 +105,26 @@ TEST(TextWords, CheckTextWordConvertsAndSkipsWhatIsNotChecked)
     EXPECT_TRUE(check("ઙક").suggestions.empty());
 }
 
+TEST(TextWords, AWordIsListedUnderTheSpellingItsCheckUses)
+{
+    const Lexicon lexicon = Lexicon::fromSpellings({"kSamA"});
+    const struct {
+        const char* word;
+        std::optional<std::string> listed;
+    } cases[] = {
+        {"ક્ષમા", "kSamA"},
+        {"ક્\u200Dષમા", "kSamA"}, // a joiner only chooses how the letters are drawn
+        {"kavI", "kavI"},
+        {"ાક", std::nullopt},     // no roman spelling
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(listedSpellingOf(c.word), c.listed) << c.word;
+        if (c.listed && *c.listed == "kSamA") {
+            EXPECT_EQ(checkTextWord(lexicon, findWords(c.word).at(0), false).outcome, WordCheck::Outcome::Correct)
+                << c.word;
+        }
+    }
+}
+
 } // namespace
 } // namespace quorle
