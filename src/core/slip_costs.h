@@ -24,10 +24,27 @@ std::string lettersOf(std::string_view roman);
 // kinds apart fold alike.
 std::string foldedLetters(std::string_view letters);
 
-// The cost of the cheapest way from `a` to `b` (letters as lettersOf gives
-// them) by insertions, deletions, substitutions and exchanges of neighbours,
-// each weighed by how likely a writer makes it; more than `limit` once every
-// way costs more.
+// The cost of the cheapest way from `a`, as written, to `b`, a listed word
+// (letters as lettersOf gives them), by insertions, deletions, substitutions
+// and exchanges of neighbours, each weighed by how likely a writer makes it:
+// a letter of `b` left out of `a` costs less than one put in; more than
+// `limit` once every way costs more.
 int slipCost(std::string_view a, std::string_view b, int limit);
+
+// The virama as lettersOf gives it.
+inline constexpr char kViramaLetter = 0x4D;
+
+// visit(variant) for each word that `word` (Gujarati code points) is with a
+// virama left out: a virama put between two of its consonants (પુસતક,
+// પુસ્તક).
+template <typename Visit> void forEachWithViramaPutIn(std::u32string_view word, Visit visit)
+{
+    auto isConsonant = [](char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; };
+    std::u32string variant;
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        if (isConsonant(word[i]) && isConsonant(word[i + 1]))
+            visit(static_cast<const std::u32string&>(variant.assign(word).insert(i + 1, 1, U'\u0ACD')));
+    }
+}
 
 } // namespace quorle::slips
