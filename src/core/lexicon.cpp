@@ -161,7 +161,7 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         return isListedWithViramaLeftOut(roman) ? Verdict{} : Verdict{true, std::move(root)};
     // A compound that is also some listed stem with an ending spelt another
     // way, or a listed word with one likely slip, is that word misspelt.
-    if (data.isCompound(roman) && !hasOtherSpelling(roman) && !data.hasListedNear(roman, kCompoundSlipLimit))
+    if (data.isCompound(roman) && !hasOtherSpelling(roman) && !isListedOneSlipAway(roman, kCompoundSlipLimit))
         return {true, {}, true};
     return {};
 }
@@ -183,6 +183,16 @@ bool Lexicon::isListedWithViramaLeftOut(std::string_view roman) const
         found = listed.ok() && contains(listed.text);
     });
     return found;
+}
+
+bool Lexicon::isListedOneSlipAway(std::string_view roman, int limit) const
+{
+    // The few spellings one cheap slip away, looked up: no index to build,
+    // so that checking alone stays as fast and small as it was.
+    return slips::anyOneSlipAway(slips::lettersOf(roman), limit, [&](const std::string& letters) {
+        const translit::Result listed = translit::toRoman(slips::gujaratiOf(letters));
+        return listed.ok() && listed.text != roman && contains(listed.text);
+    });
 }
 
 bool Lexicon::hasOtherSpelling(std::string_view roman) const

@@ -116,7 +116,7 @@ public:
     // (takesEnding), unless it is a listed word with a virama left out
     // (isListedWithViramaLeftOut). Else, unless a listed
     // stem with an ending has the word's key (hasOtherSpelling) or a listed
-    // word is within kCompoundSlipLimit, correct
+    // word is one slip within kCompoundSlipLimit away, correct
     // when it is a compound as Gujarati writes them (shabDa + mALA): a
     // listed word of at least kCompoundFirstConsonants consonants followed
     // by another, or by a listed stem with an ending, of at least
@@ -150,6 +150,9 @@ public:
     // ending, has the word's lookup key: the word is then most likely that
     // word misspelt.
     bool hasOtherSpelling(std::string_view roman) const;
+    // A listed word other than the word is one slip costing at most `limit`
+    // (slip_costs.h) away from it.
+    bool isListedOneSlipAway(std::string_view roman, int limit) const;
     // A listed word is the word with a virama put between two of its
     // consonants: the word is most likely that word with the virama left out.
     bool isListedWithViramaLeftOut(std::string_view roman) const;

@@ -260,9 +260,6 @@ struct Lexicon::Data {
     // The suggestion index of these words and of the base's, and the word
     // lists' evidence, built once each.
     void buildSuggestionIndex() const;
-    // Some listed word other than `roman` is at most `limit` away in slips
-    // (slip_costs.h); builds the suggestion index.
-    bool hasListedNear(std::string_view roman, int limit) const;
     // What word_sources.txt says of the spelling (nothing when not known).
     WordEvidence evidenceOf(std::string_view spelling) const;
     // visit(spelling, letters) for each word near the folded letters

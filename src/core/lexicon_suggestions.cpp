@@ -39,19 +39,6 @@ void Lexicon::Data::buildSuggestionIndex() const
     });
 }
 
-bool Lexicon::Data::hasListedNear(std::string_view roman, int limit) const
-{
-    const std::string letters = slips::lettersOf(roman);
-    if (letters.empty())
-        return false;
-    buildSuggestionIndex();
-    bool found = false;
-    forEachNear(slips::foldedLetters(letters), [&](std::string_view spelling, std::string_view spellingLetters) {
-        found = found || (spelling != roman && slips::slipCost(letters, spellingLetters, limit) <= limit);
-    });
-    return found;
-}
-
 WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
 {
     if (const std::uint32_t index = spellings.find(spelling, spellingOf()); index != kNoEntry)

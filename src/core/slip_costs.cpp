@@ -167,6 +167,38 @@ std::string foldedLetters(std::string_view letters)
     return folded;
 }
 
+bool anyOneSlipAway(std::string_view letters, int limit, const std::function<bool(const std::string&)>& visit)
+{
+    const Tables& t = tables();
+    std::string variant;
+    for (std::size_t at = 0; at <= letters.size(); ++at) {
+        if (at < letters.size()) {
+            if (insertionCost(letters, at, false) <= limit && visit(variant.assign(letters).erase(at, 1)))
+                return true;
+            const auto x = static_cast<std::uint8_t>(letters[at]) % kBlockSize;
+            for (int y = 0; y < kBlockSize; ++y) {
+                if (y != x && t.substitution[x][y] <= limit &&
+                    visit(variant.assign(letters).replace(at, 1, 1, static_cast<char>(y))))
+                    return true;
+            }
+        }
+        for (int y = 0; y < kBlockSize; ++y) {
+            variant.assign(letters).insert(at, 1, static_cast<char>(y));
+            if (insertionCost(variant, at, true) <= limit && visit(variant))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string gujaratiOf(std::string_view letters)
+{
+    std::u32string codePoints;
+    for (char c : letters)
+        codePoints += kBlock + static_cast<std::uint8_t>(c) % kBlockSize;
+    return utf8Of(codePoints);
+}
+
 int slipCost(std::string_view a, std::string_view b, int limit)
 {
     const Tables& t = tables();

@@ -5,6 +5,7 @@
 // ણ, one sibilant for another, લ for ળ, an aspirate for its plain consonant, a
 // dental for a retroflex, a letter dropped or doubled, two neighbours
 // exchanged. The likely slips cost less than an arbitrary edit.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,15 @@ std::string foldedLetters(std::string_view letters);
 // a letter of `b` left out of `a` costs less than one put in; more than
 // `limit` once every way costs more.
 int slipCost(std::string_view a, std::string_view b, int limit);
+
+// visit(variant) for each spelling (letters as lettersOf gives them) that one
+// slip costing at most `limit` makes of `letters` as written: a letter left
+// out, put in or written for another; stops when visit returns true, and
+// says whether it did.
+bool anyOneSlipAway(std::string_view letters, int limit, const std::function<bool(const std::string&)>& visit);
+
+// The letters in Gujarati script (UTF-8).
+std::string gujaratiOf(std::string_view letters);
 
 // The virama as lettersOf gives it.
 inline constexpr char kViramaLetter = 0x4D;
