@@ -155,6 +155,53 @@ def make_slips(base, listed, per_kind, seed):
     return slips
 
 
+def write_slips(path, slips):
+    with open(path, 'w', encoding='utf-8') as out:
+        for name, _ in KINDS:
+            for slip, right in slips[name]:
+                out.write(f'{name}\t{slip}\t{right}\n')
+
+
+def read_slips(path):
+    slips = {name: [] for name, _ in KINDS}
+    with open(path, encoding='utf-8') as source:
+        for line in source:
+            name, slip, right = line.rstrip('\n').split('\t')
+            slips[name].append((slip, right))
+    return slips
+
+
+def raw_answers(command, words):
+    """The first line of the ispell pipe's answer to each word, as it is."""
+    run = subprocess.run(command, input=''.join('^' + w + '\n' for w in words), capture_output=True,
+                         text=True, encoding='utf-8')
+    answers, block = [], []
+    for line in run.stdout.split('\n')[1:]:  # after the banner, one block a word, each ending in a blank line
+        if line:
+            block.append(line)
+        else:
+            answers.append(block[0] if block else '')
+            block = []
+    return answers[:len(words)]
+
+
+def write_details(path, slips, answers):
+    """Kind, slip, right word, the right word's place among the suggestions
+    (0: absent, - when accepted) and the answer."""
+    with open(path, 'w', encoding='utf-8') as out:
+        at = 0
+        for name, _ in KINDS:
+            for slip, right in slips[name]:
+                answer = answers[at]
+                at += 1
+                suggestions = answer.split(': ', 1)[1].split(', ') if answer.startswith('&') else []
+                if answer[:1] in ('&', '#'):
+                    place = str(suggestions.index(right) + 1) if right in suggestions else '0'
+                else:
+                    place = '-'
+                out.write(f'{name}\t{slip}\t{right}\t{place}\t{answer}\n')
+
+
 def whole_process(command, word, repeats=3):
     """Median wall time and peak memory of a whole process given one word."""
     times, peaks = [], []
@@ -179,6 +226,9 @@ def main():
     parser.add_argument('--seed', type=int, default=2026)
     parser.add_argument('--quorle-only', action='store_true',
                         help="answer the slips through Quorle's pipe only (the slips stay the same)")
+    parser.add_argument('--slips', help='read the slips from this file when it exists, else write them to it, '
+                        'so that runs on changed dictionaries answer the same slips')
+    parser.add_argument('--details', help="write each slip with Quorle's answer to this file, for diagnosis")
     args = parser.parse_args()
 
     hunspell = ['hunspell', '-i', 'utf-8']
@@ -199,7 +249,12 @@ def main():
 
     listed = dic_words(args.hunspell_gu) | list_words(args.aspell_list)
     base = sorted(set.intersection(*accepted))
-    slips = make_slips(base, listed, args.per_kind, args.seed)
+    if args.slips and os.path.exists(args.slips):
+        slips = read_slips(args.slips)
+    else:
+        slips = make_slips(base, listed, args.per_kind, args.seed)
+        if args.slips:
+            write_slips(args.slips, slips)
     if args.quorle_only:
         checkers, acceptance = checkers[:1], {'Quorle': acceptance['Quorle']}
     names = [c.name for c in checkers]
@@ -217,6 +272,8 @@ def main():
     worst_five = {n: 100.0 for n in names}
     every = [case for name, _ in KINDS for case in slips[name]]
     answers = {c.name: c.pipe([slip for slip, _ in every]) for c in checkers}
+    if args.details:
+        write_details(args.details, slips, raw_answers(checkers[0].pipe_command, [slip for slip, _ in every]))
     at = 0
     for name, _ in KINDS:
         cases = slips[name]
@@ -241,7 +298,7 @@ def main():
     print(f'| **all** ({totals[names[0]][0]}) | ' + ' | '.join(cells) + ' |')
     print('| worst kind in first five | ' + ' | '.join(f'{worst_five[n]:.0f} %' for n in names) + ' |')
     print(f'| acceptance of word tokens ({len(tokens)}) | ' +
-          ' | '.join(f'{100 * acceptance[n]:.1f} %' for n in names) + ' |')
+          ' | '.join(f'{100 * acceptance[n]:.2f} %' for n in names) + ' |')
     print('| answer time per flagged word (median) | ' +
           ' | '.join(f'{1000 * statistics.median(times[n]):.2f} ms' if times[n] else '-' for n in names) + ' |')
     # A whole process given one slip: -l starts and checks, -a also builds

@@ -8,13 +8,18 @@
 # quorle-build-dictionary exports. Slips that give a word of hunspell-gu or
 # aspell-gu are skipped.
 #
-# Usage: bench/bench_slips.sh [BUILD_DIR [DICTIONARY_DIR [EXPORT_DIR]]] [-- OPTIONS of bench_slips.py]
+# Usage: bench/bench_slips.sh [--counted] [BUILD_DIR [DICTIONARY_DIR [EXPORT_DIR]]] [-- OPTIONS of bench_slips.py]
+#   --counted       make the slips from the counted text (the translations the
+#                   word frequencies come from) instead of the measured text:
+#                   for tuning, so that the measured text stays unseen
 #   BUILD_DIR       holds quorle and aspell-gu.txt (default build)
 #   DICTIONARY_DIR  the full dictionary (default BUILD_DIR/dictionary)
 #   EXPORT_DIR      gu_IN.dic and gu_IN.aff (default BUILD_DIR/hunspell)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 positional=()
+text_of=translations_text
+[ "${1:-}" = --counted ] && { text_of=counted_text; shift; }
 while [ $# -gt 0 ] && [ "$1" != -- ]; do positional+=("$1"); shift; done
 [ "${1:-}" = -- ] && shift
 build=$(realpath "${positional[0]:-build}")
@@ -34,7 +39,7 @@ export LC_ALL=C.UTF-8
 source bench/translations_text.sh
 full_data_set "$dictionary" "$scratch/data"
 hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
-translations_text "$scratch/text.txt"
+"$text_of" "$scratch/text.txt"
 aspell -d gu dump master > "$scratch/aspell-gu.txt"
 
 quorle=("$build/quorle" --data-dir "$scratch/data")

@@ -5,6 +5,7 @@
 
 #include "core/letter_order.h"
 #include "core/roman_scheme.h"
+#include "core/slip_costs.h"
 #include "core/transliteration.h"
 #include "startup/page_record.h"
 
@@ -125,17 +126,14 @@ bool isGujaratiConsonant(char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; 
 // the text's real words (README, "The full dictionary").
 bool oneSlipFrom(const std::u32string& word, const std::unordered_set<std::u32string>& main)
 {
-    constexpr char32_t kVirama = U'\u0ACD';
+    bool found = false;
+    slips::forEachWithViramaPutIn(word, [&](const std::u32string& variant) { found = found || main.contains(variant); });
     std::u32string variant;
-    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
-        if (!isGujaratiConsonant(word[i]) || !isGujaratiConsonant(word[i + 1]))
-            continue;
-        if (main.contains(variant.assign(word).insert(i + 1, 1, kVirama)))
-            return true;
-        if (word[i] == word[i + 1] && main.contains(variant.assign(word).erase(i, 1)))
-            return true;
+    for (std::size_t i = 0; i + 1 < word.size() && !found; ++i) {
+        if (isGujaratiConsonant(word[i]) && word[i] == word[i + 1])
+            found = main.contains(variant.assign(word).erase(i, 1));
     }
-    return false;
+    return found;
 }
 
 // Keeps the first record of each spelling and counts the rest.

@@ -5,9 +5,12 @@
 
 #include "core/dictionary_index.h"
 #include "core/lexicon_data.h"
+#include "core/slip_costs.h"
+#include "core/transliteration.h"
 #include "core/word_sources.h"
 #include "platform/run_time_error.h"
 #include "platform/text_files.h"
+#include "platform/utf8.h"
 #include "startup/data_set.h"
 
 #include <map>
@@ -127,11 +130,13 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
     // could also be read as some stem and ending.
     if (data.containsKey(lookupKey(roman)))
         return {};
+    // A listed word with a virama left out (વરતમાન) often reads as some
+    // listed stem with an ending (વરત + માન): it is that word misspelt.
     if (std::string root = data.stemOf(roman); !root.empty())
-        return {true, std::move(root)};
-    // A compound that is also some listed stem with an ending, spelt another
-    // way, is that word misspelt.
-    if (data.isCompound(roman) && !hasOtherSpelling(roman))
+        return isListedWithViramaLeftOut(roman) ? Verdict{} : Verdict{true, std::move(root)};
+    // A compound that is also some listed stem with an ending spelt another
+    // way, or a listed word with one likely slip, is that word misspelt.
+    if (data.isCompound(roman) && !hasOtherSpelling(roman) && !isListedOneSlipAway(roman, kCompoundSlipLimit))
         return {true, {}, true};
     return {};
 }
@@ -139,6 +144,31 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
 
 WordClasses Lexicon::classesOf(std::string_view spelling) const { return data_->classesOf(spelling); }
+
+bool Lexicon::isListedWithViramaLeftOut(std::string_view roman) const
+{
+    const translit::Result gujarati = translit::toGujarati(roman);
+    if (!gujarati.ok())
+        return false;
+    bool found = false;
+    slips::forEachWithViramaPutIn(codePointsOf(gujarati.text), [&](const std::u32string& variant) {
+        if (found)
+            return;
+        const translit::Result listed = translit::toRoman(utf8Of(variant));
+        found = listed.ok() && contains(listed.text);
+    });
+    return found;
+}
+
+bool Lexicon::isListedOneSlipAway(std::string_view roman, int limit) const
+{
+    // The few spellings one cheap slip away, looked up: no index to build,
+    // so that checking alone stays as fast and small as it was.
+    return slips::anyOneSlipAway(slips::lettersOf(roman), limit, [&](const std::string& letters) {
+        const translit::Result listed = translit::toRoman(slips::gujaratiOf(letters));
+        return listed.ok() && listed.text != roman && contains(listed.text);
+    });
+}
 
 bool Lexicon::hasOtherSpelling(std::string_view roman) const
 {

@@ -117,8 +117,10 @@ public:
     // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
     // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
     // spelt exactly, with an ending of endings.txt of the stem's class
-    // (takesEnding). Else, unless a listed
-    // stem with an ending has the word's key (hasOtherSpelling), correct
+    // (takesEnding), unless it is a listed word with a virama left out
+    // (isListedWithViramaLeftOut). Else, unless a listed
+    // stem with an ending has the word's key (hasOtherSpelling) or a listed
+    // word is one slip within kCompoundSlipLimit away, correct
     // when it is a compound as Gujarati writes them (shabDa + mALA): a
     // listed word of at least kCompoundFirstConsonants consonants followed
     // by another, or by a listed stem with an ending, of at least
@@ -127,6 +129,10 @@ public:
     Verdict check(std::string_view roman) const;
     static constexpr int kCompoundFirstConsonants = 3;
     static constexpr int kCompoundSecondConsonants = 2;
+    // A compound is refused when a listed word is this near it in slips
+    // (slip_costs.h): one likely slip (a sign dropped or added, a confused
+    // pair, a letter doubled).
+    static constexpr int kCompoundSlipLimit = 5;
 
     // The listed stem of the word read as a stem, spelt exactly, with an
     // ending of its class (whatever other spelling its key may have); empty
@@ -148,14 +154,24 @@ public:
     // ending, has the word's lookup key: the word is then most likely that
     // word misspelt.
     bool hasOtherSpelling(std::string_view roman) const;
+    // A listed word other than the word is one slip costing at most `limit`
+    // (slip_costs.h) away from it.
+    bool isListedOneSlipAway(std::string_view roman, int limit) const;
+    // A listed word is the word with a virama put between two of its
+    // consonants: the word is most likely that word with the virama left out.
+    bool isListedWithViramaLeftOut(std::string_view roman) const;
 
     // Spellings to offer for a word, best first, at most `most`, never the
     // word itself: first the listed spellings of its lookup key (the closest
     // first), then words within a small edit distance found through the
     // consonant skeleton, ranked by distance, then by how near their length
     // and letters are. For a stem + ending word with a misspelt stem, the
-    // stem's suggestions carry the ending.
-    std::vector<std::string> suggest(std::string_view roman, std::size_t most = 10) const;
+    // stem's suggestions carry the ending. `cutAfterVirama`: the word was
+    // written with a virama at its end, which the roman scheme cannot spell
+    // (ડિસ્ for ડિસ્ક): `roman` is the word without it, and the words are
+    // weighed against the word as written, the letter it lacks one edit.
+    std::vector<std::string> suggest(std::string_view roman, std::size_t most = 10,
+                                     bool cutAfterVirama = false) const;
 
     // A word accepted from now on (a session's "accept" or a personal list).
     void add(std::string roman);

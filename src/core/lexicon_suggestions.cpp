@@ -46,7 +46,7 @@ WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
     return base ? base->evidenceOf(spelling) : WordEvidence{};
 }
 
-std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most) const
+std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most, bool cutAfterVirama) const
 {
     const Data& data = *data_;
     // A key is at most twice as long as its spelling (R is ru, S is sh): a
@@ -80,7 +80,9 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     };
     std::vector<Candidate> candidates;
     std::unordered_set<std::string> seen{std::string(roman)};
-    const std::string letters = slips::lettersOf(roman);
+    std::string letters = slips::lettersOf(roman);
+    if (cutAfterVirama && !letters.empty())
+        letters += slips::kViramaLetter;
     auto offer = [&](int tier, std::string_view spelling, std::string_view spellingLetters, int limit) {
         // The index may name a word more than once; its cost is the same.
         if (!seen.emplace(spelling).second)

@@ -23,6 +23,7 @@ constexpr std::uint8_t kCandrabindu = letter(0x0A81);
 constexpr std::uint8_t kAnusvara = letter(0x0A82);
 constexpr std::uint8_t kNukta = letter(0x0ABC);
 constexpr std::uint8_t kVirama = letter(0x0ACD);
+static_assert(kVirama == kViramaLetter);
 
 // The cost of one letter for another: pairs writers confuse, each group
 // with its cost (the lookup key's i/I and u/U cheapest).
@@ -65,6 +66,8 @@ const Confusion kConfusions[] = {
 constexpr int kSignCost = 3;     // an anusvara, candrabindu, virama or nukta dropped or added
 constexpr int kDoubledCost = 5;  // a letter written twice, or once for twice
 constexpr int kExchangeCost = 6; // two neighbours exchanged
+constexpr int kDroppedCost = 7;     // a letter left out
+constexpr int kDroppedSignCost = 6; // a vowel sign left out
 
 struct Tables {
     std::array<std::array<std::uint8_t, kBlockSize>, kBlockSize> substitution{};
@@ -110,18 +113,28 @@ const Tables& tables()
     return made;
 }
 
+// ા to ૌ, and the vocalic ૢ ૣ.
+bool isVowelSign(std::uint8_t c)
+{
+    return (c >= letter(0x0ABE) && c <= letter(0x0ACC)) || c == letter(0x0AE2) || c == letter(0x0AE3);
+}
+
 bool isSign(std::uint8_t c) { return c == kAnusvara || c == kCandrabindu || c == kVirama || c == kNukta; }
 
 // Inserting or deleting letter `at` of `word`: a sign, or a letter beside the
-// same letter, is a likely slip.
-int insertionCost(std::string_view word, std::size_t at)
+// same letter, is a likely slip. `dropped`: the letter is the listed word's,
+// which the writer left out, likelier than a letter put in or one written
+// for another (a vowel sign likelier still).
+int insertionCost(std::string_view word, std::size_t at, bool dropped)
 {
     const auto c = static_cast<std::uint8_t>(word[at]);
     if (isSign(c))
         return kSignCost;
     if ((at > 0 && word[at - 1] == word[at]) || (at + 1 < word.size() && word[at + 1] == word[at]))
         return kDoubledCost;
-    return kEditCost;
+    if (!dropped)
+        return kEditCost;
+    return isVowelSign(c) ? kDroppedSignCost : kDroppedCost;
 }
 
 } // namespace
@@ -154,6 +167,38 @@ std::string foldedLetters(std::string_view letters)
     return folded;
 }
 
+bool anyOneSlipAway(std::string_view letters, int limit, const std::function<bool(const std::string&)>& visit)
+{
+    const Tables& t = tables();
+    std::string variant;
+    for (std::size_t at = 0; at <= letters.size(); ++at) {
+        if (at < letters.size()) {
+            if (insertionCost(letters, at, false) <= limit && visit(variant.assign(letters).erase(at, 1)))
+                return true;
+            const auto x = static_cast<std::uint8_t>(letters[at]) % kBlockSize;
+            for (int y = 0; y < kBlockSize; ++y) {
+                if (y != x && t.substitution[x][y] <= limit &&
+                    visit(variant.assign(letters).replace(at, 1, 1, static_cast<char>(y))))
+                    return true;
+            }
+        }
+        for (int y = 0; y < kBlockSize; ++y) {
+            variant.assign(letters).insert(at, 1, static_cast<char>(y));
+            if (insertionCost(variant, at, true) <= limit && visit(variant))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string gujaratiOf(std::string_view letters)
+{
+    std::u32string codePoints;
+    for (char c : letters)
+        codePoints += kBlock + static_cast<std::uint8_t>(c) % kBlockSize;
+    return utf8Of(codePoints);
+}
+
 int slipCost(std::string_view a, std::string_view b, int limit)
 {
     const Tables& t = tables();
@@ -164,15 +209,15 @@ int slipCost(std::string_view a, std::string_view b, int limit)
     int rowBest1 = 0; // the best of the rows before
     int rowBest2 = 0;
     for (std::size_t j = 1; j <= m; ++j)
-        previous[j] = previous[j - 1] + insertionCost(b, j - 1);
+        previous[j] = previous[j - 1] + insertionCost(b, j - 1, true);
     for (std::size_t i = 1; i <= n; ++i) {
-        const int deletion = insertionCost(a, i - 1);
+        const int deletion = insertionCost(a, i - 1, false);
         current[0] = previous[0] + deletion;
         int rowBest = current[0];
         for (std::size_t j = 1; j <= m; ++j) {
             const auto x = static_cast<std::uint8_t>(a[i - 1]) % kBlockSize;
             const auto y = static_cast<std::uint8_t>(b[j - 1]) % kBlockSize;
-            int best = std::min({previous[j] + deletion, current[j - 1] + insertionCost(b, j - 1),
+            int best = std::min({previous[j] + deletion, current[j - 1] + insertionCost(b, j - 1, true),
                                  previous[j - 1] + t.substitution[x][y]});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
                 best = std::min(best, previous2[j - 2] + kExchangeCost);

@@ -5,6 +5,7 @@
 // ણ, one sibilant for another, લ for ળ, an aspirate for its plain consonant, a
 // dental for a retroflex, a letter dropped or doubled, two neighbours
 // exchanged. The likely slips cost less than an arbitrary edit.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,36 @@ std::string lettersOf(std::string_view roman);
 // kinds apart fold alike.
 std::string foldedLetters(std::string_view letters);
 
-// The cost of the cheapest way from `a` to `b` (letters as lettersOf gives
-// them) by insertions, deletions, substitutions and exchanges of neighbours,
-// each weighed by how likely a writer makes it; more than `limit` once every
-// way costs more.
+// The cost of the cheapest way from `a`, as written, to `b`, a listed word
+// (letters as lettersOf gives them), by insertions, deletions, substitutions
+// and exchanges of neighbours, each weighed by how likely a writer makes it:
+// a letter of `b` left out of `a` costs less than one put in; more than
+// `limit` once every way costs more.
 int slipCost(std::string_view a, std::string_view b, int limit);
+
+// visit(variant) for each spelling (letters as lettersOf gives them) that one
+// slip costing at most `limit` makes of `letters` as written: a letter left
+// out, put in or written for another; stops when visit returns true, and
+// says whether it did.
+bool anyOneSlipAway(std::string_view letters, int limit, const std::function<bool(const std::string&)>& visit);
+
+// The letters in Gujarati script (UTF-8).
+std::string gujaratiOf(std::string_view letters);
+
+// The virama as lettersOf gives it.
+inline constexpr char kViramaLetter = 0x4D;
+
+// visit(variant) for each word that `word` (Gujarati code points) is with a
+// virama left out: a virama put between two of its consonants (પુસતક,
+// પુસ્તક).
+template <typename Visit> void forEachWithViramaPutIn(std::u32string_view word, Visit visit)
+{
+    auto isConsonant = [](char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; };
+    std::u32string variant;
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        if (isConsonant(word[i]) && isConsonant(word[i + 1]))
+            visit(static_cast<const std::u32string&>(variant.assign(word).insert(i + 1, 1, U'\u0ACD')));
+    }
+}
 
 } // namespace quorle::slips

@@ -64,7 +64,11 @@ private:
         for (std::size_t p = 0; p < folded.size(); ++p) {
             if (p > 0 && folded[p] == folded[p - 1])
                 continue; // the same form as leaving out the letter before
-            shorter.assign(folded.substr(0, p)).append(folded.substr(p + 1));
+            // Letters that meet once the one between them is gone are
+            // written once, as folding writes them: લીલા without ી is લલા,
+            // which folds to લા.
+            const bool meet = p > 0 && p + 1 < folded.size() && folded[p - 1] == folded[p + 1];
+            shorter.assign(folded.substr(0, p)).append(folded.substr(p + (meet ? 2 : 1)));
             visit(std::string_view(shorter));
         }
     }

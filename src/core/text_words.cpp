@@ -279,10 +279,11 @@ std::string withoutJoiners(std::string_view utf8)
 }
 
 // The suggestions for a roman spelling, in Gujarati script for a Gujarati word.
-std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string_view roman, bool gujarati)
+std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string_view roman, bool gujarati,
+                                             bool cutAfterVirama = false)
 {
     std::vector<std::string> suggestions;
-    for (std::string& suggestion : lexicon.suggest(roman, 10)) {
+    for (std::string& suggestion : lexicon.suggest(roman, 10, cutAfterVirama)) {
         if (!gujarati) {
             suggestions.push_back(std::move(suggestion));
             continue;
@@ -328,12 +329,13 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
         if ((!converted.ok() && (!oneLetter || marks.any)) || (oneLetter && marks.first)) {
             result.outcome = WordCheck::Outcome::Misspelled;
             // A word cut short after a virama (ડિસ્ for ડિસ્ક) has no roman
-            // spelling; the words near it without the virama are near it.
+            // spelling; the words near it are found without the virama and
+            // weighed with it.
             constexpr std::string_view kVirama = "\u0ACD";
             if (suggestions == Suggestions::Wanted && !oneLetter && text.ends_with(kVirama))
                 if (const translit::Result cut = translit::toRoman(text.substr(0, text.size() - kVirama.size()));
                     cut.ok())
-                    result.suggestions = suggestionsInScript(lexicon, cut.text, true);
+                    result.suggestions = suggestionsInScript(lexicon, cut.text, true, true);
             return result;
         }
         if (oneLetter)

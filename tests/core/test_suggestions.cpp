@@ -20,7 +20,8 @@ Lexicon slipsLexicon()
     std::vector<std::string> words;
     for (const char* word : {"નદી", "નદીઓ", "કરવું", "કરવા", "કમળ", "પાણી", "પાનું", "ભાષા", "ભાવના", "ઘર",
                              "ઘરો", "લાભ", "લાખ", "સાધન", "સાધુ", "પુસ્તક", "પુસ્તકો", "દરવાજો", "દરવો",
-                             "દારૂ", "કવરા", "વારસો", "સભા", "શબ્દ", "ટાપુ", "તાપ", "ચાલો"})
+                             "દારૂ", "કવરા", "વારસો", "સભા", "શબ્દ", "ટાપુ", "તાપ", "ચાલો", "ગાળણ", "ગલન",
+                             "નજીક", "લીલા", "ફક્ત"})
         words.push_back(roman(word));
     return Lexicon::fromSpellings(words, parseEndings("-: no nI mA^\n"));
 }
@@ -47,6 +48,9 @@ TEST(Suggestions, EachKindOfSlipFindsItsWordFirst)
         {"virama dropped", "પુસતક", "પુસ્તક"},
         {"virama added", "ક્મળ", "કમળ"},
         {"a letter dropped", "દરાજો", "દરવાજો"},
+        {"a letter dropped, not one for another", "નજી", "નજીક"}, // not નદી
+        {"a vowel sign dropped, not two confused pairs", "ગળણ", "ગાળણ"}, // not ગલન
+        {"a letter dropped between two alike", "લલા", "લીલા"},
         {"a letter doubled", "કરરવું", "કરવું"},
         {"neighbours exchanged", "કવરું", "કરવું"},
         {"a conjunct's consonants exchanged", "પુત્સક", "પુસ્તક"},
@@ -58,16 +62,19 @@ TEST(Suggestions, EachKindOfSlipFindsItsWordFirst)
     }
 }
 
-// A word cut short after a virama has no roman spelling, but suggestions.
+// A word cut short after a virama has no roman spelling, but suggestions:
+// the letter after the virama is the one edit, in a short word too.
 TEST(Suggestions, AWordEndingInAViramaFindsItsWord)
 {
     const Lexicon lexicon = slipsLexicon();
-    const std::vector<TextWord> words = findWords("પુસ્ત્");
-    ASSERT_EQ(words.size(), 1u);
-    const WordCheck check = checkTextWord(lexicon, words.front(), false);
-    EXPECT_EQ(check.outcome, WordCheck::Outcome::Misspelled);
-    ASSERT_FALSE(check.suggestions.empty());
-    EXPECT_EQ(check.suggestions.front(), "પુસ્તક");
+    for (const auto& [cut, word] : {std::pair{"પુસ્ત્", "પુસ્તક"}, std::pair{"ફક્", "ફક્ત"}}) {
+        const std::vector<TextWord> words = findWords(cut);
+        ASSERT_EQ(words.size(), 1u) << cut;
+        const WordCheck check = checkTextWord(lexicon, words.front(), false);
+        EXPECT_EQ(check.outcome, WordCheck::Outcome::Misspelled) << cut;
+        ASSERT_FALSE(check.suggestions.empty()) << cut;
+        EXPECT_EQ(check.suggestions.front(), word) << cut;
+    }
 }
 
 TEST(Suggestions, ArbitraryEditsAreBoundedAndShortWordsStayNarrow)

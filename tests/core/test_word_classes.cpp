@@ -32,7 +32,7 @@ TEST(WordClasses, EndingsTableMarksALineWithItsClassAndAnUnmarkedLineIsForEveryS
 TEST(WordClasses, AnEndingIsRefusedOnAStemOfAnotherClass)
 {
     const std::shared_ptr<const Lexicon> dictionary = std::make_shared<const Lexicon>(Lexicon::fromSpellings(
-        {"ghar", "chhokaru^", "karavu^", "chAlavu^", "kamal", "bolavu^"},
+        {"ghar", "chhokaru^", "karavu^", "chAlavu^", "kamal", "bolavu^", "karam", "kramamA^"},
         parseEndings("[noun] -: no mA^\n"
                      "[noun] u^: A Ano\n"
                      "[verb] avu^: e Ine\n"
@@ -57,12 +57,16 @@ TEST(WordClasses, AnEndingIsRefusedOnAStemOfAnotherClass)
         {"bole", ""},                 // ... but no verb's
         {"bolashe", ""},
         {"karavu^o", "karavu^"},      // an unmarked line's ending on any stem
+        {"karamano", "karam"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dictionary->check(c.word).root, c.root) << c.word;
         EXPECT_EQ(session.check(c.word).root, c.root) << c.word;
         EXPECT_EQ(dictionary->listedStem(c.word), c.root) << c.word;
     }
+    // karam + mA^, but the listed kramamA^ with its virama left out.
+    EXPECT_FALSE(dictionary->check("karamamA^").correct);
+    EXPECT_FALSE(session.check("karamamA^").correct);
     EXPECT_EQ(session.classesOf("karavu^"), kVerb);
     EXPECT_EQ(session.classesOf("kamal"), 0);
 }
@@ -89,7 +93,7 @@ TEST(WordClasses, CompoundsAcceptedAndRefused)
 {
     const Lexicon lexicon = Lexicon::fromSpellings(
         {"shabD", "mALA", "sADhan", "paTTI", "kamal", "lAbh", "ghar", "kar", "ravAnA", "vijet", "TAno",
-         "vIjetaTA"},
+         "vIjetaTA", "maher", "bANI", "maherabAnI"},
         parseEndings("[noun] -: no\n"), {{"paTTI", kNoun}});
     struct Case {
         const char* word;
@@ -102,6 +106,7 @@ TEST(WordClasses, CompoundsAcceptedAndRefused)
         {"kamalalAbh", false},    // the join's consonant doubled: likelier a slip
         {"vijetaTAno", false},    // vijet + TAno, but the key of vIjetaTA + no
         {"shabDamAL", false},     // the second part not listed
+        {"maherabANI", false},    // maher + bANI, but the listed maherabAnI with ણ for ન
     };
     for (const Case& c : cases)
         EXPECT_EQ(lexicon.check(c.word).compound, c.compound) << c.word;
