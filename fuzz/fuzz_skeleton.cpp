@@ -8,8 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string skeleton = quorle::scheme::consonantSkeleton(word);
     if (skeleton.size() > word.size())
         __builtin_trap(); // a skeleton only drops characters
-    if (quorle::scheme::spellingSkeleton(word).size() > word.size())
-        __builtin_trap();
     const std::string small = quorle::scheme::toSmallLetters(word);
     if (small.size() != word.size())
         __builtin_trap();

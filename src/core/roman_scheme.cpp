@@ -5,11 +5,6 @@
 namespace quorle::scheme {
 namespace {
 
-char smallAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char smallLetter(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -111,11 +106,6 @@ std::string toSmallLetters(std::string text)
 std::string consonantSkeleton(std::string_view text)
 {
     return skeletonOf(quorle::trimBlanks(text), "aAiIuUReEoO^", smallLetter);
-}
-
-std::string spellingSkeleton(std::string_view spelling)
-{
-    return skeletonOf(spelling, "aAiIuUReEoO^~", smallAscii);
 }
 
 translit::Result romanSpellingOf(std::string_view typed)

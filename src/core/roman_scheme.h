@@ -56,18 +56,11 @@ bool hasUncertainSpelling(std::string_view word);
 
 // ---- Consonant skeleton -----------------------------------------------------
 
-// Two skeletons, because they serve two readers:
-//
-// consonantSkeleton is the maintainers' skeleton search's: it reads any
-// 8-bit text a person types or a page file holds, so blanks at both ends are
-// left out and the capitals of code page 1252 fold too. Besides the vowel
-// letters it leaves out the anusvara; "~" and ":" stay.
+// The maintainers' skeleton search's: it reads any 8-bit text a person
+// types or a page file holds, so blanks at both ends are left out and the
+// capitals of code page 1252 fold too. Besides the vowel letters it leaves
+// out the anusvara; "~" and ":" stay.
 std::string consonantSkeleton(std::string_view text);
-// spellingSkeleton groups the dictionary's spellings for suggestions: the
-// candra mark "~" is left out as well, since ઍ beside એ is a slip of the
-// vowel, not of the consonants. Only ASCII capitals fold (a spelling holds
-// nothing else), and nothing is trimmed.
-std::string spellingSkeleton(std::string_view spelling);
 
 // Small letters of code page 1252 (A-Z, the accented capitals, Š Œ Ž Ÿ).
 std::string toSmallLetters(std::string text);

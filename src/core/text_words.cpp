@@ -1,5 +1,6 @@
 #include "core/text_words.h"
 
+#include "core/roman_scheme.h"
 #include "core/transliteration.h"
 
 #include <algorithm>
@@ -299,9 +300,7 @@ std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string
 
 std::optional<std::string> listedSpellingOf(std::string_view word)
 {
-    if (!translit::holdsGujarati(word))
-        return std::string(word);
-    translit::Result roman = translit::toRoman(withoutJoiners(word));
+    translit::Result roman = scheme::romanSpellingOf(withoutJoiners(word));
     if (!roman.ok())
         return std::nullopt;
     return std::move(roman.text);

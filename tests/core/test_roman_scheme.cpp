@@ -92,18 +92,6 @@ TEST(ConsonantSkeleton, KeepsTheFirstCharacterAndLaterNonVowelsInSmallLetters)
         EXPECT_EQ(consonantSkeleton(capital), consonantSkeleton(small)) << capital;
 }
 
-TEST(SpellingSkeleton, DiffersFromTheSearchOnlyInTheCandraMarkAndTrimming)
-{
-    // The search keeps "~" (the key of a word may hold it); the suggestions
-    // drop it, so that ઍ finds the words of એ.
-    EXPECT_EQ(consonantSkeleton("b~enk"), "b~nk");
-    EXPECT_EQ(spellingSkeleton("b~enk"), "bnk");
-    EXPECT_EQ(spellingSkeleton("bhUru^"), consonantSkeleton("bhUru^"));
-    EXPECT_EQ(spellingSkeleton("kuTaro"), "ktr");
-    EXPECT_EQ(spellingSkeleton("Tika:"), "tk:");
-    EXPECT_EQ(spellingSkeleton(" ka"), " k");
-}
-
 TEST(RomanSpellingOf, GujaratiScriptIsTransliteratedAndRomanPassesAsItIs)
 {
     EXPECT_EQ(romanSpellingOf("\u0A95\u0AB5\u0ABF").text, "kavi"); // કવિ
