@@ -176,6 +176,22 @@ char longOrShort(char c)
 // Words with more uncertain letters than this have too many variants to try.
 constexpr std::size_t kMostUncertainLetters = 10;
 
+// visit(variant) for each way the word (Gujarati, UTF-8) reads with one
+// virama between two consonants left out (ક્રમમાં, કરમમાં).
+template <typename Visit> void forEachWithViramaLeftOut(const std::string& gujarati, Visit visit)
+{
+    constexpr std::string_view kVirama = "\u0ACD";
+    // The consonants U+0A95 to U+0AB9, three bytes each in UTF-8.
+    auto consonantAt = [&](std::size_t at) {
+        return at + 3 <= gujarati.size() && gujarati.compare(at, 2, "\xE0\xAA") == 0 &&
+               static_cast<unsigned char>(gujarati[at + 2]) >= 0x95 && static_cast<unsigned char>(gujarati[at + 2]) <= 0xB9;
+    };
+    for (std::size_t at = gujarati.find(kVirama); at != std::string::npos; at = gujarati.find(kVirama, at + 1)) {
+        if (at >= 3 && consonantAt(at - 3) && consonantAt(at + kVirama.size()))
+            visit(std::string(gujarati).erase(at, kVirama.size()));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::vector<std::string>& romanSpellings)
@@ -199,6 +215,18 @@ std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::
             if (!lexicon.contains(variant) && !lexicon.listedStem(variant).empty())
                 forms.insert(std::move(variant));
         }
+    }
+    // A listed word with its virama left out that reads as a listed stem with
+    // an ending, which the check refuses as that slip.
+    for (const std::string& spelling : romanSpellings) {
+        const translit::Result gujarati = translit::toGujarati(spelling);
+        if (!gujarati.ok())
+            continue;
+        forEachWithViramaLeftOut(gujarati.text, [&](const std::string& slip) {
+            translit::Result variant = translit::toRoman(slip);
+            if (variant.ok() && !lexicon.listedStem(variant.text).empty() && !lexicon.check(variant.text).correct)
+                forms.insert(std::move(variant.text));
+        });
     }
     return {forms.begin(), forms.end()};
 }

@@ -30,7 +30,8 @@ struct HunspellDictionary {
 // The i/I and u/U variants of the spellings that are not listed themselves
 // but read as a listed stem with an ending: hunspell's suffix rules would
 // accept them, where the lookup key shows them to be the listed word
-// misspelt. Sorted, each once.
+// misspelt; and the spellings with a virama left out that read so, which
+// the check refuses as that slip. Sorted, each once.
 std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::vector<std::string>& romanSpellings);
 
 // The .dic and .aff for the roman spellings (repeats dropped) and the rules

@@ -20,10 +20,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 hunspell() { command hunspell -i utf-8 "$@"; }
 
 # Words every case below needs, and every 400th word of the real list.
-# દીન + નો reads as દિનનો, a listed word, misspelt: the export forbids it.
+# દીન + નો reads as દિનનો, a listed word, misspelt: the export forbids it;
+# so too કરમ + માં, ક્રમમાં with its virama left out.
 # કરે and કરશે make કરવું a verb; બોલવું shows no class.
 fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ દીન દિનનો
-         પાણી સમય મોટું કાગળ દૂધ કાળો કરવું કરે કરશે બોલવું)
+         પાણી સમય મોટું કાગળ દૂધ કાળો કરવું કરે કરશે બોલવું કરમ ક્રમમાં)
 {
   printf '%s\n' "${fixture[@]}"
   tail -n +2 "$list" | sed 's|/.*||' | awk 'NR % 400 == 0'
@@ -46,7 +47,9 @@ words=$(wc -l < "$scratch/dic-words.txt")
 rejected=$(hunspell -d "$dictionary" -l < "$scratch/dic-words.txt")
 [ -z "$rejected" ] || fail "hunspell rejects exported words: $(echo "$rejected" | head -5 | tr '\n' ' ')"
 if [ -f "$tables/endings.txt" ]; then
-  grep -qx દીનનો "$scratch/forbidden.txt" || fail "દીનનો is not forbidden"
+  for form in દીનનો કરમમાં; do
+    grep -qx "$form" "$scratch/forbidden.txt" || fail "$form is not forbidden"
+  done
   accepted=$(hunspell -d "$dictionary" -G < "$scratch/forbidden.txt")
   [ -z "$accepted" ] || fail "hunspell accepts forbidden forms: $(echo "$accepted" | head -5 | tr '\n' ' ')"
 fi
