@@ -75,7 +75,7 @@ QByteArray jsonString(const QString& text)
     return array.mid(1, array.size() - 2);
 }
 
-void appendNumber(QByteArray& out, long long number)
+void appendNumber(std::string& out, long long number)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
@@ -559,11 +559,13 @@ bool Server::checkSome(WorkerState& state, const std::stop_token& stop)
 // written straight into the message, each in the same few members, with
 // the strings (uri, messages) quoted by the JSON library once. Building
 // them as JSON objects took some 15 microseconds each, 200 ms for a
-// document of 100,000 words.
+// document of 100,000 words. They are put together in a std::string, whose
+// appends cost a tenth of a QByteArray's, and copied once.
 QByteArray Server::diagnosticsLocked(const QString& uri, const OpenDocument& document) const
 {
-    QByteArray out = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
-    out += jsonString(uri);
+    auto appendBytes = [](std::string& to, const QByteArray& bytes) { to.append(bytes.constData(), bytes.size()); };
+    std::string out = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+    appendBytes(out, jsonString(uri));
     out += R"(,"version":)";
     appendNumber(out, document.version);
     out += R"(,"diagnostics":[)";
@@ -585,12 +587,12 @@ QByteArray Server::diagnosticsLocked(const QString& uri, const OpenDocument& doc
             out += R"(}},"severity":)";
             appendNumber(out, settings_.severity);
             out += R"(,"source":"quorle","message":)";
-            out += word.advice->messageJson;
+            appendBytes(out, word.advice->messageJson);
             out += '}';
         }
     }
     out += "]}}";
-    return out;
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 void Server::work(const std::stop_token& stop)
