@@ -479,15 +479,14 @@ void Server::suggestSome(WorkerState& state, const std::stop_token& stop)
 
 bool Server::checkSome(WorkerState& state, const std::stop_token& stop)
 {
-    // A few words (an edit's) get their suggestions before the diagnostics
-    // go out; many (a document's first check) after, so that the marks come
-    // first.
+    // Suggestions are ranked when nothing is left to check, or, for a few
+    // words, once their document is checked (below).
     bool checking = false;
     {
         const std::lock_guard lock(mutex_);
         checking = !pending_.empty();
     }
-    if (!state.unsuggested.empty() && (state.unsuggested.size() <= kWordsSuggestedAtOnce || !checking)) {
+    if (!state.unsuggested.empty() && !checking) {
         suggestSome(state, stop);
         return true;
     }
@@ -517,6 +516,16 @@ bool Server::checkSome(WorkerState& state, const std::stop_token& stop)
             if (!lines[i].check)
                 pieces.push_back({i, lines[i].id, found->second.text.lineText(static_cast<int>(i)), nullptr});
         if (pieces.empty()) {
+            // A few misspelled words (an edit's) get their suggestions before
+            // the diagnostics go out; many (a document's first check) after,
+            // so that the marks come first. Deciding only once the whole
+            // document is checked keeps a first piece of few words from
+            // building the suggestion index ahead of the marks.
+            if (!state.unsuggested.empty() && state.unsuggested.size() <= kWordsSuggestedAtOnce) {
+                lock.unlock();
+                suggestSome(state, stop);
+                return true;
+            }
             pending_.erase(pending_.begin());
             const QByteArray publication = diagnosticsLocked(uri, found->second);
             const std::lock_guard order(sendOrder_);
