@@ -14,10 +14,8 @@ source bench/translations_text.sh
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 words=${3:-100000}
-for tool in msgunfmt msgexec python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
-[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+require_tools msgunfmt msgexec python3
+require_full_dictionary "$dictionary"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

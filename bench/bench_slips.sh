@@ -25,18 +25,16 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do positional+=("$1"); shift; done
 build=$(realpath "${positional[0]:-build}")
 dictionary=$(realpath "${positional[1]:-$build/dictionary}")
 export_dir=$(realpath "${positional[2]:-$build/hunspell}")
-for tool in hunspell aspell msgunfmt msgexec dpkg python3 /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
-[ -f /usr/share/hunspell/gu_IN.dic ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
-[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+source bench/translations_text.sh
+require_tools hunspell aspell msgunfmt msgexec dpkg python3 /usr/bin/time
+require_hunspell_gu
+require_full_dictionary "$dictionary"
 [ -f "$export_dir/gu_IN.aff" ] || { echo "no exported dictionary in $export_dir" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
 
-source bench/translations_text.sh
 full_data_set "$dictionary" "$scratch/data"
 hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
 "$text_of" "$scratch/text.txt"

@@ -23,18 +23,15 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 runs=${3:-9}
-hunspell_gu=/usr/share/hunspell/gu_IN
-for tool in hunspell msgunfmt msgexec python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
-[ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
+source bench/translations_text.sh
+require_tools hunspell msgunfmt msgexec python3
+require_hunspell_gu
 [ -f "$dictionary/dictionary.idx" ] || { echo "no full dictionary with its index in $dictionary" >&2; exit 2; }
 [ -f "$build/hunspell/gu_IN.aff" ] || { echo "no hunspell export in $build/hunspell (for WORDCHARS)" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
-source bench/translations_text.sh
 
 # The data set with its index, and the same without it (read as before the
 # index: the baseline). Links keep the page files' times.

@@ -14,10 +14,8 @@ source bench/translations_text.sh
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 words=${3:-100000}
-for tool in msgunfmt msgexec; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
-[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+require_tools msgunfmt msgexec
+require_full_dictionary "$dictionary"
 [ -x "$build/bench/bench_text_window" ] || { echo "no bench_text_window in $build/bench" >&2; exit 2; }
 
 scratch=$(mktemp -d)

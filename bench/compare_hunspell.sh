@@ -25,19 +25,16 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 dictionary=$(realpath "${2:-$build/dictionary}")
 export_dir=$(realpath "${3:-$build/hunspell}")
-hunspell_gu=/usr/share/hunspell/gu_IN
-for tool in hunspell msgunfmt msgexec dpkg python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
-[ -f "$hunspell_gu.dic" ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
-[ -f "$dictionary/pga.txt" ] || { echo "no full dictionary in $dictionary" >&2; exit 2; }
+source bench/translations_text.sh
+require_tools hunspell msgunfmt msgexec dpkg python3
+require_hunspell_gu
+require_full_dictionary "$dictionary"
 [ -f "$export_dir/gu_IN.aff" ] || { echo "no exported dictionary in $export_dir" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export LC_ALL=C.UTF-8
 
-source bench/translations_text.sh
 full_data_set "$dictionary" "$scratch/data"
 hunspell_gu_copy "$scratch/hunspell-gu" "$export_dir"
 translations_text "$scratch/text.txt"

@@ -12,6 +12,26 @@
 counted_packages="libgtk2.0-common"
 kept_aside_packages="libreoffice-l10n-gu firefox-esr-l10n-gu-in"
 
+# require_tools COMMAND...: exits with status 2, naming the first command
+# that is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
+  done
+}
+
+# require_hunspell_gu: exits with status 2 without hunspell-gu's dictionary.
+require_hunspell_gu() {
+  [ -f /usr/share/hunspell/gu_IN.dic ] || { echo "hunspell-gu is missing: run scripts/setup.sh" >&2; exit 2; }
+}
+
+# require_full_dictionary DIR: exits with status 2 unless DIR holds a
+# dictionary's page files.
+require_full_dictionary() {
+  [ -f "$1/pga.txt" ] || { echo "no full dictionary in $1" >&2; exit 2; }
+}
+
 # full_data_set DICTIONARY_DIR FOLDER: FOLDER links the dictionary's files,
 # with the source tree's endings.txt when the dictionary was built without one.
 full_data_set() {
