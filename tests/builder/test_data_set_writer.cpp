@@ -179,10 +179,16 @@ TEST(DataSetWriter, ASignalRemovesTheFolderBeingWritten)
             }
             return fs::path();
         };
+        // Never a relative path: before the folder exists, a wordformat.txt
+        // of the current folder must not count.
+        auto tablesWritten = [&] {
+            const fs::path folder = building();
+            return !folder.empty() && fs::exists(folder / "wordformat.txt");
+        };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!fs::exists(building() / "wordformat.txt") && std::chrono::steady_clock::now() < deadline)
+        while (!tablesWritten() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(fs::exists(building() / "wordformat.txt")) << readFile(scratch.path() / "log");
+        ASSERT_TRUE(tablesWritten()) << readFile(scratch.path() / "log");
         builder.signal(c.signal);
         const int status = builder.wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
