@@ -3,11 +3,11 @@
 // suggestions for 1,000 misspelled words beside checking the same words.
 // Prints the index's size. Run with the full dictionary's folder as the
 // argument (default: the build's).
+#include "core/dictionary_index.h"
 #include "core/lexicon.h"
 #include "core/suggestion_index.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
-#include "startup/page_record.h"
 
 #include "bench_main.h"
 
@@ -28,21 +28,12 @@ std::string& dictionaryFolder()
 const std::vector<std::string>& spellings()
 {
     static const std::vector<std::string> all = [] {
-        std::vector<std::string> found;
         DiskTextFiles files;
-        const DataSet dataSet(dictionaryFolder());
-        for (char letter : kPageLetters) {
-            const std::string path = dataSet.pagePath(letter);
-            if (!fileExists(files, path))
-                continue;
-            PageReader page(files, path);
-            std::string_view header;
-            page.nextLine(header);
-            PageRecord record;
-            while (page.nextRecord(record))
-                if (const std::string_view spelling = trimBlanks(record.spelling); !spelling.empty())
-                    found.emplace_back(spelling);
-        }
+        const WordTable words = readPageWords(files, DataSet(dictionaryFolder()));
+        std::vector<std::string> found;
+        found.reserve(words.size());
+        for (std::uint32_t i = 0; i < words.size(); ++i)
+            found.emplace_back(words[i].spelling);
         return found;
     }();
     return all;
