@@ -8,13 +8,7 @@
 (require 'flyspell)
 (require 'cl-lib)
 
-(defvar quorle-test-failures 0)
-
-(defun quorle-test-expect (what expected actual)
-  (if (equal expected actual)
-      (message "ok: %s" what)
-    (setq quorle-test-failures (1+ quorle-test-failures))
-    (message "FAIL: %s\n  expected: %S\n  actual:   %S" what expected actual)))
+(load (expand-file-name "../support/quorle-test" (file-name-directory load-file-name)) nil t)
 
 ;; Gujarati words are letters and combining signs; the exchange is UTF-8;
 ;; the data folder and --exit-zero (flyspell's -l run wants status 0) are
@@ -88,7 +82,6 @@
       (quorle-test-flyspell t)
       (quorle-test-ispell-word)
       (quorle-test-ispell-region))
-  (error (setq quorle-test-failures (1+ quorle-test-failures))
-         (message "FAIL: %S" err)))
+  (error (quorle-test-fail "%S" err)))
 (ispell-kill-ispell t)
-(kill-emacs (if (zerop quorle-test-failures) 0 1))
+(quorle-test-exit)

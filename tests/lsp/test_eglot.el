@@ -14,13 +14,7 @@
 (require 'flymake)
 (require 'cl-lib)
 
-(defvar quorle-test-failures 0)
-
-(defun quorle-test-expect (what expected actual)
-  (if (equal expected actual)
-      (message "ok: %s" what)
-    (setq quorle-test-failures (1+ quorle-test-failures))
-    (message "FAIL: %s\n  expected: %S\n  actual:   %S" what expected actual)))
+(load (expand-file-name "../support/quorle-test" (file-name-directory load-file-name)) nil t)
 
 (defun quorle-test-marked ()
   "The words flymake marks, in buffer order."
@@ -67,6 +61,5 @@
       (flymake-start)
       (quorle-test-expect "an edit is checked again" '("છોકરિ" "છોકરિ") (quorle-test-wait-for '("છોકરિ" "છોકરિ")))
       (eglot-shutdown (eglot-current-server)))
-  (error (setq quorle-test-failures (1+ quorle-test-failures))
-         (message "FAIL: %S" failure)))
-(kill-emacs (if (= quorle-test-failures 0) 0 1))
+  (error (quorle-test-fail "%S" failure)))
+(quorle-test-exit)
