@@ -10,6 +10,8 @@
 #include "startup/data_set.h"
 #include "ui/frmText.h"
 
+#include "offscreen.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -46,8 +48,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessAsked();
     QApplication application(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s INDEXED_FOLDER PAGES_ONLY_FOLDER [RUNS]\n", argv[0]);

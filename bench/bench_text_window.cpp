@@ -22,6 +22,8 @@
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 #include "ui/frmText.h"
+
+#include "offscreen.h"
 #include "ui/text_checker.h"
 
 #include <QApplication>
@@ -180,8 +182,7 @@ void printTable(const char* title, const std::vector<std::vector<Pauses>>& runs,
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessAsked();
     QApplication application(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s DATA_FOLDER TEXT_FILE [WORDS]\n", argv[0]);
