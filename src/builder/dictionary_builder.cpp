@@ -7,9 +7,9 @@
 #include "core/roman_scheme.h"
 #include "core/slip_costs.h"
 #include "core/transliteration.h"
+#include "platform/utf8.h"
 #include "startup/page_record.h"
 
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstring>
@@ -103,21 +103,6 @@ Converted convertListWord(std::string_view word, const GlyphMap& glyphs)
     return convert(std::move(roman.text), normal, kNoCode, glyphs);
 }
 
-// The word in code points (Gujarati stays in the BMP), and back.
-std::u32string codePoints(std::string_view utf8)
-{
-    std::u32string points;
-    const auto length = static_cast<int32_t>(utf8.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(utf8.data(), i, length, c);
-        points.push_back(static_cast<char32_t>(c));
-    }
-    return points;
-}
-
-bool isGujaratiConsonant(char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; }
-
 // `word` is a word of `main` with a virama left out (પુસતક for પુસ્તક) or a
 // consonant doubled (કરરવું for કરવું). Measured on real text, only these two
 // kinds of slip are left out of the supplementary list at no cost to the text's
@@ -130,7 +115,7 @@ bool oneSlipFrom(const std::u32string& word, const std::unordered_set<std::u32st
     slips::forEachWithViramaPutIn(word, [&](const std::u32string& variant) { found = found || main.contains(variant); });
     std::u32string variant;
     for (std::size_t i = 0; i + 1 < word.size() && !found; ++i) {
-        if (isGujaratiConsonant(word[i]) && word[i] == word[i + 1])
+        if (slips::isGujaratiConsonant(word[i]) && word[i] == word[i + 1])
             found = main.contains(variant.assign(word).erase(i, 1));
     }
     return found;
@@ -282,7 +267,7 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
                     converted[i].skip = SkipReason::OtherSpelling;
                 else if (const Lexicon::Verdict verdict = main->check(spelling); verdict.correct && !verdict.compound)
                     converted[i].skip = SkipReason::Inflected;
-                else if (mayBeSlip[i] && oneSlipFrom(codePoints(normaliseWord(fresh[i])), mainWords))
+                else if (mayBeSlip[i] && oneSlipFrom(codePointsOf(normaliseWord(fresh[i])), mainWords))
                     converted[i].skip = SkipReason::OneSlip;
             }
         });
@@ -297,7 +282,7 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
         // an ending only where the checker would accept that ending.
         const std::vector<std::string> mainSpellings = collector.recordSpellings();
         for (const std::string& spelling : mainSpellings)
-            mainWords.insert(codePoints(translit::toGujarati(spelling).text));
+            mainWords.insert(codePointsOf(translit::toGujarati(spelling).text));
         const Lexicon main = Lexicon::fromSpellings(mainSpellings, endings, inferWordClasses(mainSpellings, endings));
         convertAll(fresh, &main);
     }

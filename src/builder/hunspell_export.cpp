@@ -1,7 +1,9 @@
 #include "builder/hunspell_export.h"
 
+#include "core/slip_costs.h"
 #include "core/transliteration.h"
 #include "platform/output_file.h"
+#include "platform/utf8.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -176,22 +178,6 @@ char longOrShort(char c)
 // Words with more uncertain letters than this have too many variants to try.
 constexpr std::size_t kMostUncertainLetters = 10;
 
-// visit(variant) for each way the word (Gujarati, UTF-8) reads with one
-// virama between two consonants left out (ક્રમમાં, કરમમાં).
-template <typename Visit> void forEachWithViramaLeftOut(const std::string& gujarati, Visit visit)
-{
-    constexpr std::string_view kVirama = "\u0ACD";
-    // The consonants U+0A95 to U+0AB9, three bytes each in UTF-8.
-    auto consonantAt = [&](std::size_t at) {
-        return at + 3 <= gujarati.size() && gujarati.compare(at, 2, "\xE0\xAA") == 0 &&
-               static_cast<unsigned char>(gujarati[at + 2]) >= 0x95 && static_cast<unsigned char>(gujarati[at + 2]) <= 0xB9;
-    };
-    for (std::size_t at = gujarati.find(kVirama); at != std::string::npos; at = gujarati.find(kVirama, at + 1)) {
-        if (at >= 3 && consonantAt(at - 3) && consonantAt(at + kVirama.size()))
-            visit(std::string(gujarati).erase(at, kVirama.size()));
-    }
-}
-
 } // namespace
 
 std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::vector<std::string>& romanSpellings)
@@ -222,8 +208,8 @@ std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::
         const translit::Result gujarati = translit::toGujarati(spelling);
         if (!gujarati.ok())
             continue;
-        forEachWithViramaLeftOut(gujarati.text, [&](const std::string& slip) {
-            translit::Result variant = translit::toRoman(slip);
+        slips::forEachWithViramaLeftOut(codePointsOf(gujarati.text), [&](const std::u32string& slip) {
+            translit::Result variant = translit::toRoman(utf8Of(slip));
             if (variant.ok() && !lexicon.listedStem(variant.text).empty() && !lexicon.check(variant.text).correct)
                 forms.insert(std::move(variant.text));
         });

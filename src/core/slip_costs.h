@@ -44,16 +44,29 @@ std::string gujaratiOf(std::string_view letters);
 // The virama as lettersOf gives it.
 inline constexpr char kViramaLetter = 0x4D;
 
+// A consonant letter of the Gujarati block (ક to હ).
+inline bool isGujaratiConsonant(char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; }
+
 // visit(variant) for each word that `word` (Gujarati code points) is with a
 // virama left out: a virama put between two of its consonants (પુસતક,
 // પુસ્તક).
 template <typename Visit> void forEachWithViramaPutIn(std::u32string_view word, Visit visit)
 {
-    auto isConsonant = [](char32_t c) { return c >= U'\u0A95' && c <= U'\u0AB9'; };
     std::u32string variant;
     for (std::size_t i = 0; i + 1 < word.size(); ++i) {
-        if (isConsonant(word[i]) && isConsonant(word[i + 1]))
+        if (isGujaratiConsonant(word[i]) && isGujaratiConsonant(word[i + 1]))
             visit(static_cast<const std::u32string&>(variant.assign(word).insert(i + 1, 1, U'\u0ACD')));
+    }
+}
+
+// visit(variant) for each way `word` reads with one virama between two
+// consonants left out (ક્રમમાં, કરમમાં): the other direction of the above.
+template <typename Visit> void forEachWithViramaLeftOut(std::u32string_view word, Visit visit)
+{
+    std::u32string variant;
+    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+        if (word[i] == U'\u0ACD' && isGujaratiConsonant(word[i - 1]) && isGujaratiConsonant(word[i + 1]))
+            visit(static_cast<const std::u32string&>(variant.assign(word).erase(i, 1)));
     }
 }
 
