@@ -38,8 +38,8 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in
 target_include_directories(quorle_app_entry PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # Debian's hardening: the whole global offset table read-only after start-up.
-foreach(program quorle quorle-qt)
-  target_link_options(${program} PRIVATE LINKER:-z,relro,-z,now)
+foreach(quorle_executable quorle quorle-qt)
+  target_link_options(${quorle_executable} PRIVATE LINKER:-z,relro,-z,now)
 endforeach()
 
 # --- Files made at build time ---------------------------------------------
@@ -105,9 +105,9 @@ install(TARGETS quorle-qt RUNTIME DESTINATION ${QUORLE_QT_PROGRAM_DIR} COMPONENT
 # Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program ${CMAKE_INSTALL_BINDIR}/quorle ${QUORLE_QT_PROGRAM_DIR}/quorle-qt)
+    foreach(quorle_stripped ${CMAKE_INSTALL_BINDIR}/quorle ${QUORLE_QT_PROGRAM_DIR}/quorle-qt)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${quorle_stripped}\"
         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()" COMPONENT program)
