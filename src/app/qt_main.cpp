@@ -11,11 +11,14 @@
 #include "ui/run_windows.h"
 
 #include <iostream>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
     using namespace quorle;
+    // The process keeps the name people and scripts know it by (ps, pgrep).
+    ::prctl(PR_SET_NAME, "quorle");
     const std::optional<cli::Options> parsed = app::parseArguments(argc, argv);
     if (!parsed)
         return cli::kError;
