@@ -1,6 +1,7 @@
 // The program as a user runs it, on the starter data set:
-// - `quorle check kavi`, one whole process, beside an empty program linked
-//   against the same libraries (the cost of starting any such process);
+// - `quorle check kavi`, one whole process (quorle, without Qt, executes
+//   quorle-qt), beside an empty program linked against quorle-qt's
+//   libraries (the cost of starting any such process);
 // - `quorle check` with 10,000 words in one process, beside the empty
 //   program given the same arguments;
 // - Speller::check over the same 10,000 words in this process, beside a bare

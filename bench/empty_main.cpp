@@ -1,7 +1,8 @@
-// An empty program linked like quorle: the window and command-line layers,
-// and through them the same shared libraries (Qt, ICU and the rest), are
-// loaded when it starts; main returns at once. The baseline of the
-// whole-process benchmarks: what starting any such process costs.
+// An empty program linked like quorle-qt, which runs the commands that
+// quorle hands over: the window and command-line layers, and through them
+// the same shared libraries (Qt, ICU and the rest), are loaded when it
+// starts; main returns at once. The baseline of the whole-process
+// benchmarks: what starting any such process costs.
 #include "cli/cli.h"
 #include "ui/run_windows.h"
 

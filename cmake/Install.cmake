@@ -3,7 +3,9 @@
 # Included by the top CMakeLists.txt after the quorle target and the list of
 # data-set files (QUORLE_DATA_FILES) are defined. Installed layout, relative
 # to the prefix:
-#   bin/quorle
+#   bin/quorle                                 the program, without Qt (-l, -a)
+#   libexec/quorle/quorle-qt                   what bin/quorle hands the windows,
+#                                              the commands and `lsp` over to
 #   share/quorle/                              the data set
 #   share/applications/quorle.desktop
 #   share/icons/hicolor/{scalable,NxN}/apps/   quorle.svg, quorle.png
@@ -11,10 +13,11 @@
 #   share/man/man1/quorle.1.gz
 #   share/doc/{quorle,quorle-data,hunspell-gu-quorle}/{copyright,changelog.gz}
 #   share/hunspell/gu_IN.{aff,dic}              the hunspell export (full dictionary)
-# The program finds its data set in ../share/quorle beside its executable.
+# The program finds its data set in ../share/quorle beside its executable, and
+# quorle-qt in ../libexec/quorle.
 #
 # `cpack -G DEB` makes one package per component, from the same build:
-#   quorle               (program)   the executable, menu entry, icons, AppStream data, manual
+#   quorle               (program)   the executables, menu entry, icons, AppStream data, manual
 #   quorle-data          (data)      the data set, architecture-independent
 #   hunspell-gu-quorle   (hunspell)  the export for hunspell, LibreOffice, Firefox, Enchant
 # The build also packs the export as a LibreOffice extension and a Firefox and
@@ -32,10 +35,12 @@ set(QUORLE_CONTACT_ADDRESS maintainers@quorle.example)
 # --- The version, set once in project() ---------------------------------
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in
   ${CMAKE_BINARY_DIR}/generated/quorle_version.h @ONLY)
-target_include_directories(quorle PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(quorle_app_entry PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 # Debian's hardening: the whole global offset table read-only after start-up.
-target_link_options(quorle PRIVATE LINKER:-z,relro,-z,now)
+foreach(quorle_executable quorle quorle-qt)
+  target_link_options(${quorle_executable} PRIVATE LINKER:-z,relro,-z,now)
+endforeach()
 
 # --- Files made at build time ---------------------------------------------
 # Debian keeps manual pages and changelogs compressed; -n leaves the time
@@ -95,13 +100,16 @@ function(quorle_install_package_docs component package)
 endfunction()
 
 install(TARGETS quorle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS quorle-qt RUNTIME DESTINATION ${QUORLE_QT_PROGRAM_DIR} COMPONENT program)
 # A stripped install (the package's) also drops the compiler's notes, as
 # Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorle\"
-      COMMAND_ERROR_IS_FATAL ANY)
+    foreach(quorle_stripped ${CMAKE_INSTALL_BINDIR}/quorle ${QUORLE_QT_PROGRAM_DIR}/quorle-qt)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${quorle_stripped}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()" COMPONENT program)
 
 install(FILES ${QUORLE_PACKAGING_SOURCE_DIR}/quorle.desktop

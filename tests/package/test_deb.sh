@@ -54,13 +54,17 @@ has_relation "$depends" "fonts-go" || fail "quorle does not depend on fonts-go (
 has_relation "$depends" "fonts-lohit-gujr | fonts-gujr | fonts-noto-core" ||
   fail "quorle does not depend on a Gujarati font: $depends"
 files=$(files_of "$program")
-grep -qx /usr/bin/quorle <<<"$files" || fail "quorle holds no /usr/bin/quorle"
+for binary in /usr/bin/quorle /usr/libexec/quorle/quorle-qt; do
+  grep -qx "$binary" <<<"$files" || fail "quorle holds no $binary"
+done
 grep -q '^/usr/share/quorle/' <<<"$files" && fail "quorle holds the data set"
 grep -q '^/usr/share/lintian/' <<<"$files" && fail "quorle carries lintian overrides"
 dpkg-deb --extract "$program" "$scratch/program"
-if readelf --sections "$scratch/program/usr/bin/quorle" | grep -qE '\.symtab|\.debug_'; then
-  fail "usr/bin/quorle is not stripped"
-fi
+for binary in usr/bin/quorle usr/libexec/quorle/quorle-qt; do
+  if readelf --sections "$scratch/program/$binary" | grep -qE '\.symtab|\.debug_'; then
+    fail "$binary is not stripped"
+  fi
+done
 
 # --- quorle-data: the data set, for every architecture ----------------------
 [ "$(dpkg-deb --field "$data" Architecture)" = all ] || fail "$data is not Architecture: all"

@@ -19,6 +19,7 @@ quorle=$usr/bin/quorle
 
 # --- Layout -----------------------------------------------------------------
 [ -x "$quorle" ] || fail "no executable bin/quorle"
+[ -x "$usr/libexec/quorle/quorle-qt" ] || fail "no executable libexec/quorle/quorle-qt"
 for file in \
     applications/quorle.desktop \
     metainfo/example.quorle.Quorle.metainfo.xml \
@@ -62,6 +63,7 @@ done
 # --- The installed program ---------------------------------------------------
 [ "$("$quorle" --version)" = "quorle $version" ] || fail "--version is not 'quorle $version'"
 
+# A command goes through quorle-qt, which reads the data set bin/quorle found.
 if output=$("$quorle" check kavi); then
   grep -qx $'status\tExact spelling' <<<"$output" || fail "installed check kavi: no exact spelling in: $output"
 else
