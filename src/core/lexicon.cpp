@@ -60,8 +60,11 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
         // The texts are views of the mapping, which the word table keeps
         // only while no word is added.
         data.entries = std::move(index.words);
+        data.entryClasses = index.entryClasses;
         data.wordClassesText = index.wordClassesText;
         data.wordSourcesText = index.wordSourcesText;
+        data.indexedSuggestions = std::move(index.late);
+        data.releaseIndexPart = std::move(index.release);
         data.indexMapping = std::move(index.mapping);
     } else {
         data.entries = readPageWords(files, dataSet);
@@ -139,6 +142,26 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
     if (data.isCompound(roman) && !hasOtherSpelling(roman) && !isListedOneSlipAway(roman, kCompoundSlipLimit))
         return {true, {}, true};
     return {};
+}
+
+void Lexicon::Data::fillSuggestionIndex() const
+{
+    // The index's, when the words are still the index's own: its sections
+    // are checked at this first use. Should they be damaged, the index is
+    // built from the words instead, which gives the same suggestions.
+    if (!indexedSuggestions.empty() && entries.isView()) {
+        try {
+            indexedSuggestions.check(releaseIndexPart);
+            suggestionIndex = SuggestionIndex::view(
+                [this](std::uint32_t id) { return indexedSuggestions.section(id); }, entries.size(), releaseIndexPart);
+            return;
+        } catch (const IndexError& error) {
+            suggestionIndexFault = error.what();
+        }
+    }
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        suggestionIndex.add(entries[i].spelling);
+    suggestionIndex.finish();
 }
 
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }

@@ -41,18 +41,105 @@ std::uint32_t SuggestionIndex::hashOf(std::string_view form)
 
 void SuggestionIndex::add(std::string_view roman)
 {
-    if (lettersAt_.empty())
-        lettersAt_.push_back(0);
-    letters_ += slips::lettersOf(roman);
-    lettersAt_.push_back(static_cast<std::uint32_t>(letters_.size()));
+    if (!owned_)
+        own();
+    Owned& owned = *owned_;
+    if (owned.lettersAt.empty())
+        owned.lettersAt.push_back(0);
+    owned.letters += slips::lettersOf(roman);
+    owned.lettersAt.push_back(static_cast<std::uint32_t>(owned.letters.size()));
+    refresh();
     if (!finished_)
         return;
     std::vector<std::uint64_t> added;
     keysOf(static_cast<std::uint32_t>(entryCount() - 1), added);
     std::sort(added.begin(), added.end());
-    const auto middle = static_cast<std::ptrdiff_t>(keys_.size());
-    keys_.insert(keys_.end(), added.begin(), added.end());
-    std::inplace_merge(keys_.begin(), keys_.begin() + middle, keys_.end());
+    const auto middle = static_cast<std::ptrdiff_t>(owned.keys.size());
+    owned.keys.insert(owned.keys.end(), added.begin(), added.end());
+    std::inplace_merge(owned.keys.begin(), owned.keys.begin() + middle, owned.keys.end());
+    refresh();
+}
+
+void SuggestionIndex::refresh()
+{
+    const Owned& owned = *owned_;
+    keys_ = owned.keys.data();
+    keyCount_ = owned.keys.size();
+    letters_ = owned.letters.data();
+    lettersAt_ = owned.lettersAt.data();
+    startCount_ = owned.lettersAt.size();
+}
+
+void SuggestionIndex::own()
+{
+    auto owned = std::make_unique<Owned>();
+    owned->keys.assign(keys_, keys_ + keyCount_);
+    if (startCount_ > 0)
+        owned->letters.assign(letters_, lettersAt_[startCount_ - 1]);
+    owned->lettersAt.assign(lettersAt_, lettersAt_ + startCount_);
+    owned_ = std::move(owned);
+    refresh();
+}
+
+SuggestionIndex SuggestionIndex::view(std::string_view keys, std::string_view letters, std::string_view letterStarts,
+                                      std::size_t entryCount, const CheckedPart& checked)
+{
+    if (keys.data() == nullptr || letters.data() == nullptr || letterStarts.data() == nullptr)
+        throw IndexError("a section of the suggestion index is missing");
+    if (keys.size() % sizeof(std::uint64_t) != 0 || letterStarts.size() % sizeof(std::uint32_t) != 0)
+        throw IndexError("a section of the suggestion index is not a whole number of records");
+    if (reinterpret_cast<std::uintptr_t>(keys.data()) % alignof(std::uint64_t) != 0 ||
+        reinterpret_cast<std::uintptr_t>(letterStarts.data()) % alignof(std::uint32_t) != 0)
+        throw IndexError("a section of the suggestion index is not aligned");
+    SuggestionIndex index;
+    index.owned_.reset();
+    index.finished_ = true;
+    index.keys_ = reinterpret_cast<const std::uint64_t*>(keys.data());
+    index.keyCount_ = keys.size() / sizeof(std::uint64_t);
+    index.letters_ = letters.data();
+    index.lettersAt_ = reinterpret_cast<const std::uint32_t*>(letterStarts.data());
+    index.startCount_ = letterStarts.size() / sizeof(std::uint32_t);
+    if (index.startCount_ != entryCount + 1)
+        throw IndexError("the suggestion index does not match the entries");
+    // The items of one block are checked, then the block is given back.
+    constexpr std::size_t kBlock = 1 << 16;
+    auto done = [&](const auto* items, std::size_t from, std::size_t to) {
+        if (checked)
+            checked({reinterpret_cast<const char*>(items + from), (to - from) * sizeof *items});
+    };
+    for (std::size_t from = 0; from < index.startCount_; from += kBlock) {
+        const std::size_t to = std::min(index.startCount_, from + kBlock);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint32_t previous = i == 0 ? 0 : index.lettersAt_[i - 1];
+            if ((i == 0 && index.lettersAt_[0] != 0) || index.lettersAt_[i] < previous ||
+                index.lettersAt_[i] > letters.size() ||
+                (i + 1 == index.startCount_ && index.lettersAt_[i] != letters.size()))
+                throw IndexError("the letters of suggestion entry " + std::to_string(i) + " lie outside their section");
+        }
+        done(index.lettersAt_, from, to);
+    }
+    for (std::size_t from = 0; from < index.keyCount_; from += kBlock) {
+        const std::size_t to = std::min(index.keyCount_, from + kBlock);
+        for (std::size_t i = from; i < to; ++i) {
+            if (static_cast<std::uint32_t>(index.keys_[i]) >= entryCount)
+                throw IndexError("suggestion number " + std::to_string(i) + " names no entry");
+            if (i > 0 && index.keys_[i] <= index.keys_[i - 1])
+                throw IndexError("the suggestion numbers are out of order at " + std::to_string(i));
+        }
+        done(index.keys_, from, to);
+    }
+    return index;
+}
+
+std::vector<IndexSection> SuggestionIndex::sections() const
+{
+    // An index of no entry: where its (no) letters end.
+    static constexpr std::uint32_t kNoLetters[1] = {0};
+    const auto* starts = startCount_ == 0 ? kNoLetters : lettersAt_;
+    const std::size_t startCount = startCount_ == 0 ? 1 : startCount_;
+    return {{kKeySection, {keys_ == nullptr ? "" : reinterpret_cast<const char*>(keys_), keyCount_ * sizeof(std::uint64_t)}},
+            {kLetterSection, {letters_ == nullptr ? "" : letters_, starts[startCount - 1]}},
+            {kLetterStartSection, {reinterpret_cast<const char*>(starts), startCount * sizeof(std::uint32_t)}}};
 }
 
 void SuggestionIndex::keysOf(std::uint32_t entry, std::vector<std::uint64_t>& keys) const
@@ -68,26 +155,31 @@ void SuggestionIndex::finish()
 {
     if (finished_)
         return;
-    keys_.clear();
-    keys_.reserve(letters_.size() + entryCount());
+    Owned& owned = *owned_; // a view is finished
+    std::vector<std::uint64_t>& keys = owned.keys;
+    keys.clear();
+    keys.reserve(owned.letters.size() + entryCount());
     for (std::uint32_t entry = 0; entry < entryCount(); ++entry)
-        keysOf(entry, keys_);
-    sortByHash(keys_);
+        keysOf(entry, keys);
+    sortByHash(keys);
     // A form met twice in one word (two letters left out to the same effect).
-    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
-    keys_.shrink_to_fit();
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    keys.shrink_to_fit();
+    refresh();
     finished_ = true;
 }
 
 std::size_t SuggestionIndex::lowerBound(std::uint64_t key) const
 {
-    return static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
+    return static_cast<std::size_t>(std::lower_bound(keys_, keys_ + keyCount_, key) - keys_);
 }
 
 std::size_t SuggestionIndex::memoryBytes() const
 {
-    return keys_.capacity() * sizeof(std::uint64_t) + letters_.capacity() +
-           lettersAt_.capacity() * sizeof(std::uint32_t);
+    if (!owned_)
+        return 0; // a view of the index's mapping
+    return owned_->keys.capacity() * sizeof(std::uint64_t) + owned_->letters.capacity() +
+           owned_->lettersAt.capacity() * sizeof(std::uint32_t);
 }
 
 } // namespace quorle

@@ -7,10 +7,14 @@
 //
 // One block of 64-bit numbers, sorted: the hash of a folded form above, the
 // entry's number below, so that it can be written to a file and read back
-// as it is. Built once, at the first suggestion; words added later are
-// merged in.
+// as it is. Built once, at the first suggestion, or a view of the sections
+// of the compiled index (dictionary_index.h); words added later are merged
+// in, a view first copied.
+#include "core/word_table.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +23,35 @@ namespace quorle {
 
 class SuggestionIndex {
 public:
+    // The sections: the sorted numbers (u64), every entry's letters back to
+    // back, and where each entry's letters begin (u32, one more than the
+    // entries: the last is where they end).
+    static constexpr std::uint32_t kKeySection = sectionId("SKEY");
+    static constexpr std::uint32_t kLetterSection = sectionId("SLTR");
+    static constexpr std::uint32_t kLetterStartSection = sectionId("SLAT");
+
+    SuggestionIndex() = default;
+    // Views point into the owned vectors, which a move keeps in place.
+    SuggestionIndex(SuggestionIndex&&) noexcept = default;
+    SuggestionIndex& operator=(SuggestionIndex&&) noexcept = default;
+    SuggestionIndex(const SuggestionIndex&) = delete;
+    SuggestionIndex& operator=(const SuggestionIndex&) = delete;
+
+    // A finished index over the sections of a compiled index made for
+    // `entryCount` entries; the bytes must outlive it. `sectionOf` gives a
+    // section's bytes, or an empty view when the index lacks it. Every
+    // number, its order and every letter's place is checked; a fault
+    // throws IndexError naming it. `checked` is told of each part read.
+    template <typename SectionOf>
+    static SuggestionIndex view(SectionOf sectionOf, std::size_t entryCount, const CheckedPart& checked = {})
+    {
+        return view(sectionOf(kKeySection), sectionOf(kLetterSection), sectionOf(kLetterStartSection), entryCount,
+                    checked);
+    }
+    // The sections of a finished index, to be written into an index; valid
+    // while the index lives unchanged.
+    std::vector<IndexSection> sections() const;
+
     // Folded forms shorter than this are indexed whole only: leaving a letter
     // out of them would match too many words.
     static constexpr std::size_t kShortestWithDeletions = 3;
@@ -31,11 +64,11 @@ public:
     void finish();
     bool finished() const { return finished_; }
 
-    std::size_t entryCount() const { return lettersAt_.empty() ? 0 : lettersAt_.size() - 1; }
+    std::size_t entryCount() const { return startCount_ == 0 ? 0 : startCount_ - 1; }
     // The entry's Gujarati letters (slips::lettersOf).
     std::string_view lettersOf(std::uint32_t entry) const
     {
-        return std::string_view(letters_).substr(lettersAt_[entry], lettersAt_[entry + 1] - lettersAt_[entry]);
+        return {letters_ + lettersAt_[entry], lettersAt_[entry + 1] - lettersAt_[entry]};
     }
     // Bytes held, for the benchmark.
     std::size_t memoryBytes() const;
@@ -47,7 +80,7 @@ public:
     {
         forEachFolded(folded, [&](std::string_view form) {
             const std::uint64_t from = std::uint64_t{hashOf(form)} << 32;
-            for (auto at = lowerBound(from); at != keys_.size() && (keys_[at] >> 32) == (from >> 32); ++at)
+            for (auto at = lowerBound(from); at != keyCount_ && (keys_[at] >> 32) == (from >> 32); ++at)
                 visit(static_cast<std::uint32_t>(keys_[at]));
         });
     }
@@ -72,14 +105,28 @@ private:
             visit(std::string_view(shorter));
         }
     }
+    static SuggestionIndex view(std::string_view keys, std::string_view letters, std::string_view letterStarts,
+                                std::size_t entryCount, const CheckedPart& checked);
     std::size_t lowerBound(std::uint64_t key) const;
     // The index's numbers for the entry, unsorted.
     void keysOf(std::uint32_t entry, std::vector<std::uint64_t>& keys) const;
+    // Points the views at the owned vectors after they changed.
+    void refresh();
+    // A view's contents copied into owned vectors.
+    void own();
 
-    std::vector<std::uint64_t> keys_; // hash << 32 | entry, sorted once finished
-    std::string letters_;             // every entry's letters, back to back
-    std::vector<std::uint32_t> lettersAt_;
+    struct Owned {
+        std::vector<std::uint64_t> keys; // hash << 32 | entry, sorted once finished
+        std::string letters;             // every entry's letters, back to back
+        std::vector<std::uint32_t> lettersAt;
+    };
+    const std::uint64_t* keys_ = nullptr;
+    std::size_t keyCount_ = 0;
+    const char* letters_ = nullptr;
+    const std::uint32_t* lettersAt_ = nullptr;
+    std::size_t startCount_ = 0;
     bool finished_ = false;
+    std::unique_ptr<Owned> owned_ = std::make_unique<Owned>(); // null in a view
 };
 
 } // namespace quorle

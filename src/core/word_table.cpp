@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace quorle {
@@ -67,13 +69,20 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     for (std::size_t from = 0; from < table.entryCount_; from += kBlock) {
         const std::size_t to = std::min(table.entryCount_, from + kBlock);
         for (std::size_t i = from; i < to; ++i) {
+            // Each entry's text begins where the one before ends (at or
+            // after its spelling) and ends where the next begins.
             const Record& record = table.entries_[i];
-            if (std::uint64_t{record.spelling} + record.spellingLength > table.textSize_ ||
-                std::uint64_t{record.key} + record.keyLength > table.textSize_)
+            const std::uint64_t end = i + 1 < table.entryCount_ ? table.entries_[i + 1].at : table.textSize_;
+            if (record.at > end || end > table.textSize_ ||
+                (i > 0 && record.at < table.entries_[i - 1].at + std::uint64_t{table.entries_[i - 1].spellingLength()}))
+                throw IndexError("entry " + std::to_string(i + (end > table.textSize_ ? 1 : 0)) +
+                                 " lies outside the text");
+            if (record.spellingLength() > end - record.at ||
+                (record.keyIsSpelling() && record.spellingLength() != end - record.at))
                 throw IndexError("entry " + std::to_string(i) + " lies outside the text");
             if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
                 throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
-            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength);
+            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength());
         }
         done(table.entries_, from, to);
         done(table.chains_, from, to);
@@ -131,13 +140,17 @@ void WordTable::add(std::string_view spelling, std::string_view key)
         own();
     Owned& owned = *owned_;
     const auto index = static_cast<std::uint32_t>(owned.entries.size());
+    // Most words hold no uncertain letter: their key is their spelling.
+    const bool keyIsSpelling = key == spelling;
+    const std::size_t length = spelling.size() + (keyIsSpelling ? 0 : key.size());
+    if (spelling.size() >= Record::kKeyIsSpelling || owned.text.size() + length > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("the word table's text is too long");
     const auto at = static_cast<std::uint32_t>(owned.text.size());
     owned.text.insert(owned.text.end(), spelling.begin(), spelling.end());
-    // Most words hold no uncertain letter: their key is their spelling.
-    if (key != spelling)
+    if (!keyIsSpelling)
         owned.text.insert(owned.text.end(), key.begin(), key.end());
-    owned.entries.push_back({at, static_cast<std::uint32_t>(key != spelling ? at + spelling.size() : at),
-                             static_cast<std::uint32_t>(spelling.size()), static_cast<std::uint32_t>(key.size())});
+    owned.entries.push_back(
+        {at, static_cast<std::uint32_t>(spelling.size()) | (keyIsSpelling ? Record::kKeyIsSpelling : 0)});
     owned.chains.push_back(kNoEntry);
     refresh();
     longestSpelling_ = std::max(longestSpelling_, spelling.size());

@@ -98,10 +98,18 @@ public:
 
     Entry operator[](std::uint32_t index) const
     {
+        // An entry's text runs to where the next one's begins: the spelling,
+        // then its key unless the key is the spelling.
         const Record& record = entries_[index];
-        return {{text_ + record.spelling, record.spellingLength}, {text_ + record.key, record.keyLength}};
+        const std::size_t end = index + 1 < entryCount_ ? entries_[index + 1].at : textSize_;
+        const std::string_view spelling(text_ + record.at, record.spellingLength());
+        if (record.keyIsSpelling())
+            return {spelling, spelling};
+        return {spelling, {spelling.data() + spelling.size(), end - record.at - spelling.size()}};
     }
     std::size_t size() const { return entryCount_; }
+    // A view of an index, unchanged since it was made.
+    bool isView() const { return !owned_; }
     std::size_t spellingCount() const { return spellings_.count; }
     std::size_t longestSpelling() const { return longestSpelling_; }
 
@@ -117,12 +125,15 @@ public:
     }
     std::uint32_t nextOfKey(std::uint32_t index) const { return chains_[index]; }
 
-    // The stored layout of an entry and of a hash slot.
+    // The stored layout of an entry and of a hash slot. The entries' texts
+    // lie in their order, back to back, so an entry holds only where its
+    // text begins and how long its spelling is; the key is the rest.
     struct Record {
-        std::uint32_t spelling;
-        std::uint32_t key;
-        std::uint32_t spellingLength;
-        std::uint32_t keyLength;
+        static constexpr std::uint32_t kKeyIsSpelling = 1u << 31;
+        std::uint32_t at;
+        std::uint32_t spelling; // its length, kKeyIsSpelling set when the key is the spelling
+        std::uint32_t spellingLength() const { return spelling & ~kKeyIsSpelling; }
+        bool keyIsSpelling() const { return (spelling & kKeyIsSpelling) != 0; }
     };
     struct Slot {
         std::uint32_t hash;   // the low half of the text's hash
