@@ -91,7 +91,9 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     std::memcpy(distinct, counts.data(), sizeof distinct);
     for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, distinct[0], "spelling"},
                                              std::tuple{keySlots, &table.keys_, distinct[1], "key"}}) {
-        slots->slots = arrayOf<Slot>(bytes, slots->capacity, name);
+        std::size_t capacity = 0;
+        slots->slots = arrayOf<std::uint32_t>(bytes, capacity, name);
+        slots->setCapacity(capacity);
         slots->entryCount = static_cast<std::uint32_t>(table.entryCount_);
         // Only what size() says: no lookup depends on it.
         slots->count = static_cast<std::size_t>(std::min<std::uint64_t>(count, slots->capacity));
@@ -105,8 +107,8 @@ std::vector<IndexSection> WordTable::sections() const
     counts_[1] = keys_.count;
     return {{kTextSection, {text_ == nullptr ? "" : text_, textSize_}},
             {kEntrySection, {reinterpret_cast<const char*>(entries_), entryCount_ * sizeof(Record)}},
-            {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(Slot)}},
-            {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(Slot)}},
+            {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(std::uint32_t)}},
+            {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(std::uint32_t)}},
             {kChainSection, {reinterpret_cast<const char*>(chains_), entryCount_ * sizeof(std::uint32_t)}},
             {kCountSection, {reinterpret_cast<const char*>(counts_), sizeof counts_}}};
 }
@@ -155,52 +157,61 @@ void WordTable::add(std::string_view spelling, std::string_view key)
     refresh();
     longestSpelling_ = std::max(longestSpelling_, spelling.size());
     insert(owned.spellingSlots, spellings_, index, spelling);
-    Slot& last = insert(owned.keySlots, keys_, index, key);
-    if (last.number != index) {
-        owned.chains.back() = last.number;
-        last.number = index;
+    std::uint32_t& last = insert(owned.keySlots, keys_, index, key);
+    const std::uint32_t mask = keys_.numberMask();
+    if ((last & mask) != index) {
+        owned.chains.back() = last & mask;
+        last = (last & ~mask) | index;
     }
 }
 
-WordTable::Slot& WordTable::insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text)
+std::uint32_t& WordTable::insert(std::vector<std::uint32_t>& slots, Slots& view, std::uint32_t number,
+                                 std::string_view text)
 {
-    if (tooFull(view.count, slots.size()))
+    // Every entry's number below the capacity, so that it fits the slot.
+    if (tooFull(view.count, slots.size()) || number >= slots.size())
         rehash(slots, view, std::max(kSmallestCapacity, slots.size() * 2));
     const std::uint64_t hash = wordHash(text);
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = view.tagOf(hash);
+    const std::uint32_t mask = view.numberMask();
     const bool keys = &view == &keys_;
     for (std::size_t s = view.home(hash);;) {
-        Slot& slot = slots[s];
-        if (slot.number == kNoEntry) {
-            slot = {tag, number};
+        std::uint32_t& slot = slots[s];
+        if (slot == kEmptySlot) {
+            slot = tag | number;
             ++view.count;
             return slot;
         }
-        if (slot.hash == tag && (keys ? (*this)[slot.number].key : (*this)[slot.number].spelling) == text)
+        const std::uint32_t stored = slot & mask;
+        if ((slot & ~mask) == tag && (keys ? (*this)[stored].key : (*this)[stored].spelling) == text)
             return slot;
         if (++s == slots.size())
             s = 0;
     }
 }
 
-void WordTable::rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity)
+void WordTable::rehash(std::vector<std::uint32_t>& slots, Slots& view, std::size_t capacity)
 {
-    std::vector<Slot> old(capacity, Slot{0, kNoEntry});
+    std::vector<std::uint32_t> old(capacity, kEmptySlot);
     old.swap(slots);
+    const std::uint32_t oldMask = view.numberMask();
     view.slots = slots.data();
-    view.capacity = capacity;
+    view.setCapacity(capacity);
     // The home slot comes from the hash's high half, which a slot does not
-    // keep: each text is hashed again.
+    // keep, and its kept bits move with the number's width: each text is
+    // hashed again.
     const bool keys = &view == &keys_;
-    for (const Slot& moved : old) {
-        if (moved.number == kNoEntry)
+    for (const std::uint32_t moved : old) {
+        if (moved == kEmptySlot)
             continue;
-        const Entry entry = (*this)[moved.number];
-        std::size_t s = view.home(wordHash(keys ? entry.key : entry.spelling));
-        while (slots[s].number != kNoEntry)
+        const std::uint32_t number = moved & oldMask;
+        const Entry entry = (*this)[number];
+        const std::uint64_t hash = wordHash(keys ? entry.key : entry.spelling);
+        std::size_t s = view.home(hash);
+        while (slots[s] != kEmptySlot)
             if (++s == capacity)
                 s = 0;
-        slots[s] = moved;
+        slots[s] = view.tagOf(hash) | number;
     }
 }
 
@@ -213,10 +224,10 @@ void WordTable::refresh()
     entryCount_ = owned.entries.size();
     chains_ = owned.chains.data();
     spellings_.slots = owned.spellingSlots.data();
-    spellings_.capacity = owned.spellingSlots.size();
+    spellings_.setCapacity(owned.spellingSlots.size());
     spellings_.entryCount = static_cast<std::uint32_t>(entryCount_);
     keys_.slots = owned.keySlots.data();
-    keys_.capacity = owned.keySlots.size();
+    keys_.setCapacity(owned.keySlots.size());
     keys_.entryCount = static_cast<std::uint32_t>(entryCount_);
 }
 

@@ -173,8 +173,8 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         sections.push_back({WordTable::kEntrySection, entries});
         crafted = encodeIndex(sections);
     }
-    std::string flipped = good;
-    flipped[flipped.size() / 2] ^= 0x20;
+    std::string flipped = good; // a letter of the words
+    flipped[static_cast<std::size_t>(IndexFile(good).section(WordTable::kTextSection).data() - good.data())] ^= 0x20;
     std::string otherVersion = good; // the layout before this one
     otherVersion[8] = 2;
     const struct {
