@@ -86,19 +86,12 @@ SuggestionIndex SuggestionIndex::view(std::string_view keys, std::string_view le
 {
     if (keys.data() == nullptr || letters.data() == nullptr || letterStarts.data() == nullptr)
         throw IndexError("a section of the suggestion index is missing");
-    if (keys.size() % sizeof(std::uint64_t) != 0 || letterStarts.size() % sizeof(std::uint32_t) != 0)
-        throw IndexError("a section of the suggestion index is not a whole number of records");
-    if (reinterpret_cast<std::uintptr_t>(keys.data()) % alignof(std::uint64_t) != 0 ||
-        reinterpret_cast<std::uintptr_t>(letterStarts.data()) % alignof(std::uint32_t) != 0)
-        throw IndexError("a section of the suggestion index is not aligned");
     SuggestionIndex index;
     index.owned_.reset();
     index.finished_ = true;
-    index.keys_ = reinterpret_cast<const std::uint64_t*>(keys.data());
-    index.keyCount_ = keys.size() / sizeof(std::uint64_t);
+    index.keys_ = sectionArray<std::uint64_t>(keys, index.keyCount_, "suggestion number");
     index.letters_ = letters.data();
-    index.lettersAt_ = reinterpret_cast<const std::uint32_t*>(letterStarts.data());
-    index.startCount_ = letterStarts.size() / sizeof(std::uint32_t);
+    index.lettersAt_ = sectionArray<std::uint32_t>(letterStarts, index.startCount_, "suggestion letter start");
     if (index.startCount_ != entryCount + 1)
         throw IndexError("the suggestion index does not match the entries");
     // The items of one block are checked, then the block is given back.

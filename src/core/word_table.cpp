@@ -25,18 +25,6 @@ template <typename T> std::string_view bytesOf(const std::vector<T>& items)
     return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
 }
 
-// The section as an array of T: its size a whole number of them, its start
-// aligned for them.
-template <typename T> const T* arrayOf(std::string_view bytes, std::size_t& count, const char* name)
-{
-    if (bytes.size() % sizeof(T) != 0)
-        throw IndexError(std::string("the ") + name + " section's size is not a whole number of records");
-    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
-        throw IndexError(std::string("the ") + name + " section is not aligned");
-    count = bytes.size() / sizeof(T);
-    return reinterpret_cast<const T*>(bytes.data());
-}
-
 } // namespace
 
 WordTable WordTable::view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
@@ -59,11 +47,11 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     table.storage_ = std::move(storage);
     table.text_ = text.data();
     table.textSize_ = text.size();
-    table.entries_ = arrayOf<Record>(entries, table.entryCount_, "entry");
+    table.entries_ = sectionArray<Record>(entries, table.entryCount_, "entry");
     if (table.entryCount_ >= kNoEntry)
         throw IndexError("the index holds too many entries");
     std::size_t chainCount = 0;
-    table.chains_ = arrayOf<std::uint32_t>(chains, chainCount, "key chain");
+    table.chains_ = sectionArray<std::uint32_t>(chains, chainCount, "key chain");
     if (chainCount != table.entryCount_)
         throw IndexError("the key chains do not match the entries");
     for (std::size_t from = 0; from < table.entryCount_; from += kBlock) {
@@ -92,7 +80,7 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, distinct[0], "spelling"},
                                              std::tuple{keySlots, &table.keys_, distinct[1], "key"}}) {
         std::size_t capacity = 0;
-        slots->slots = arrayOf<std::uint32_t>(bytes, capacity, name);
+        slots->slots = sectionArray<std::uint32_t>(bytes, capacity, name);
         slots->setCapacity(capacity);
         slots->entryCount = static_cast<std::uint32_t>(table.entryCount_);
         // Only what size() says: no lookup depends on it.

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,18 @@ struct IndexSection {
     std::uint32_t id = 0;
     std::string_view bytes;
 };
+
+// The section as an array of T: its size a whole number of them, its start
+// aligned for them; else IndexError naming the section.
+template <typename T> const T* sectionArray(std::string_view bytes, std::size_t& count, const char* name)
+{
+    if (bytes.size() % sizeof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section's size is not a whole number of records");
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section is not aligned");
+    count = bytes.size() / sizeof(T);
+    return reinterpret_cast<const T*>(bytes.data());
+}
 
 class WordTable {
 public:
