@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The late part: checked, then its suggestion index read at every
         // number it names.
         index.late().check();
+        (void)(index.late().section(SuggestionIndex::kRulesSection) ==
+               SuggestionIndex::rulesStamp([&](std::uint32_t i) { return table[i].spelling; }, table.size()));
         const SuggestionIndex suggestions =
             SuggestionIndex::view([&](std::uint32_t id) { return index.late().section(id); }, table.size());
         for (std::uint32_t i = 0; i < std::min<std::size_t>(table.size(), 64); ++i) {

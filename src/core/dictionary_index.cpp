@@ -346,6 +346,10 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
     for (std::uint32_t i = 0; i < words.size(); ++i)
         suggestions.add(words[i].spelling);
     suggestions.finish();
+    std::vector<IndexSection> late = suggestions.sections();
+    const std::string rules =
+        SuggestionIndex::rulesStamp([&](std::uint32_t i) { return words[i].spelling; }, words.size());
+    late.push_back({SuggestionIndex::kRulesSection, rules});
 
     const std::string stamps = encodePageStamps(before);
     std::vector<IndexSection> sections{{kPageStampSection, stamps}};
@@ -354,7 +358,7 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
     sections.push_back({kEntryClassesSection, entryClasses});
     sections.push_back({kWordClassesSection, unlistedStems});
     sections.push_back({kWordSourcesSection, tables[1]});
-    return encodeIndex(sections, suggestions.sections());
+    return encodeIndex(sections, late);
 }
 
 namespace {

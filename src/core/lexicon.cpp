@@ -147,11 +147,16 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
 void Lexicon::Data::fillSuggestionIndex() const
 {
     // The index's, when the words are still the index's own: its sections
-    // are checked at this first use. Should they be damaged, the index is
-    // built from the words instead, which gives the same suggestions.
+    // are checked at this first use. Should they be damaged, or made by a
+    // builder of other rules, the index is built from the words instead,
+    // which gives this program's suggestions.
     if (!indexedSuggestions.empty() && entries.isView()) {
         try {
             indexedSuggestions.check(releaseIndexPart);
+            const std::string rules =
+                SuggestionIndex::rulesStamp([this](std::uint32_t i) { return entries[i].spelling; }, entries.size());
+            if (indexedSuggestions.section(SuggestionIndex::kRulesSection) != rules)
+                throw IndexError("its suggestion index was made with other rules of letters");
             suggestionIndex = SuggestionIndex::view(
                 [this](std::uint32_t id) { return indexedSuggestions.section(id); }, entries.size(), releaseIndexPart);
             return;

@@ -162,6 +162,18 @@ void SuggestionIndex::finish()
     finished_ = true;
 }
 
+void SuggestionIndex::appendRulesOf(std::string_view roman, std::string& made)
+{
+    const std::string letters = slips::lettersOf(roman);
+    made.append(letters).push_back('\0');
+    if (letters.empty())
+        return;
+    forEachFolded(slips::foldedLetters(letters), [&](std::string_view form) {
+        const std::uint32_t hash = hashOf(form);
+        made.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+    });
+}
+
 std::size_t SuggestionIndex::lowerBound(std::uint64_t key) const
 {
     return static_cast<std::size_t>(std::lower_bound(keys_, keys_ + keyCount_, key) - keys_);

@@ -29,6 +29,7 @@ public:
     static constexpr std::uint32_t kKeySection = sectionId("SKEY");
     static constexpr std::uint32_t kLetterSection = sectionId("SLTR");
     static constexpr std::uint32_t kLetterStartSection = sectionId("SLAT");
+    static constexpr std::uint32_t kRulesSection = sectionId("SRUL"); // rulesStamp()
 
     SuggestionIndex() = default;
     // Views point into the owned vectors, which a move keeps in place.
@@ -51,6 +52,20 @@ public:
     // The sections of a finished index, to be written into an index; valid
     // while the index lives unchanged.
     std::vector<IndexSection> sections() const;
+
+    // What this program makes of a sample of the spellings (every 256th of
+    // `entryCount`, spellingOf(entry) each): their letters and folded forms,
+    // hashed (8 bytes). Stored beside an index, it tells whether the index
+    // was made with the rules of letters and folding of the program that
+    // reads it, which would otherwise suggest other words.
+    template <typename SpellingOf> static std::string rulesStamp(SpellingOf spellingOf, std::size_t entryCount)
+    {
+        std::string made;
+        for (std::size_t entry = 0; entry < entryCount; entry += kRulesSampleStep)
+            appendRulesOf(spellingOf(static_cast<std::uint32_t>(entry)), made);
+        const std::uint64_t hash = wordHash(made);
+        return std::string(reinterpret_cast<const char*>(&hash), sizeof hash);
+    }
 
     // Folded forms shorter than this are indexed whole only: leaving a letter
     // out of them would match too many words.
@@ -107,6 +122,9 @@ private:
     }
     static SuggestionIndex view(std::string_view keys, std::string_view letters, std::string_view letterStarts,
                                 std::size_t entryCount, const CheckedPart& checked);
+    static constexpr std::size_t kRulesSampleStep = 256;
+    // The spelling's letters and the hashes of its folded forms, appended.
+    static void appendRulesOf(std::string_view roman, std::string& made);
     std::size_t lowerBound(std::uint64_t key) const;
     // The index's numbers for the entry, unsorted.
     void keysOf(std::uint32_t entry, std::vector<std::uint64_t>& keys) const;

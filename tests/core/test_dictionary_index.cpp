@@ -77,7 +77,16 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
         DiskTextFiles files;
         data.writeIndex(dictionaryIndexOf(files, data.dataSet()));
     }
-    ASSERT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    {
+        // Its suggestion index is sound and made with this program's rules.
+        const IndexOpening opening = openDictionaryIndex(data.dataSet());
+        ASSERT_EQ(opening.state, State::Used);
+        opening.late.check();
+        (void)SuggestionIndex::view([&](std::uint32_t id) { return opening.late.section(id); }, opening.words.size());
+        EXPECT_EQ(opening.late.section(SuggestionIndex::kRulesSection),
+                  SuggestionIndex::rulesStamp([&](std::uint32_t i) { return opening.words[i].spelling; },
+                                              opening.words.size()));
+    }
     const Lexicon indexed = data.load();
     EXPECT_FALSE(noticed(indexed, ""));
     // A word added to a dictionary loaded from the index (a tool's, not a
@@ -221,13 +230,16 @@ TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead
     std::vector<std::string> kept;
     for (IndexSection& section : sections)
         section.bytes = kept.emplace_back(section.bytes);
-    auto withKeys = [&](const std::string& changed) {
+    const std::string rules(IndexFile(good).late().section(SuggestionIndex::kRulesSection));
+    auto withLate = [&](const std::string& changedKeys, const std::string& changedRules) {
         const IndexFile index(good);
-        return encodeIndex(sections, {{SuggestionIndex::kKeySection, changed},
+        return encodeIndex(sections, {{SuggestionIndex::kKeySection, changedKeys},
                                       {SuggestionIndex::kLetterSection, index.late().section(SuggestionIndex::kLetterSection)},
                                       {SuggestionIndex::kLetterStartSection,
-                                       index.late().section(SuggestionIndex::kLetterStartSection)}});
+                                       index.late().section(SuggestionIndex::kLetterStartSection)},
+                                      {SuggestionIndex::kRulesSection, changedRules}});
     };
+    auto withKeys = [&](const std::string& changed) { return withLate(changed, rules); };
     std::string farEntry = keys;
     const auto far = static_cast<std::uint32_t>(entries);
     std::memcpy(farEntry.data(), &far, sizeof far); // the first number's entry, past the last
@@ -260,6 +272,14 @@ TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead
         }
         EXPECT_EQ(data.load().suggest("kAgal"), fromPages.suggest("kAgal")) << c.reason;
     }
+
+    // Sound, but made with other rules of letters (its stamp differs from
+    // what this program makes of the words): built instead too.
+    std::string otherRules = rules;
+    otherRules[0] ^= 0x01;
+    data.writeIndex(withLate(keys, otherRules));
+    EXPECT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    EXPECT_EQ(data.load().suggest("kAgal"), fromPages.suggest("kAgal"));
 }
 
 } // namespace
