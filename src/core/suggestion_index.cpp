@@ -63,6 +63,9 @@ void SuggestionIndex::add(std::string_view roman)
 void SuggestionIndex::refresh()
 {
     const Owned& owned = *owned_;
+    bucketStarts_ = nullptr;
+    hashLows_ = nullptr;
+    entries_ = nullptr;
     keys_ = owned.keys.data();
     keyCount_ = owned.keys.size();
     letters_ = owned.letters.data();
@@ -73,7 +76,11 @@ void SuggestionIndex::refresh()
 void SuggestionIndex::own()
 {
     auto owned = std::make_unique<Owned>();
-    owned->keys.assign(keys_, keys_ + keyCount_);
+    owned->keys.reserve(keyCount_);
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket)
+        for (std::uint32_t at = bucketStarts_[bucket]; at < bucketStarts_[bucket + 1]; ++at)
+            owned->keys.push_back(std::uint64_t{static_cast<std::uint32_t>(bucket << 16 | hashLows_[at])} << 32 |
+                                  entries_[at]);
     if (startCount_ > 0)
         owned->letters.assign(letters_, lettersAt_[startCount_ - 1]);
     owned->lettersAt.assign(lettersAt_, lettersAt_ + startCount_);
@@ -81,19 +88,27 @@ void SuggestionIndex::own()
     refresh();
 }
 
-SuggestionIndex SuggestionIndex::view(std::string_view keys, std::string_view letters, std::string_view letterStarts,
-                                      std::size_t entryCount, const CheckedPart& checked)
+SuggestionIndex SuggestionIndex::view(std::string_view buckets, std::string_view hashLows, std::string_view entries,
+                                      std::string_view letters, std::string_view letterStarts, std::size_t entryCount,
+                                      const CheckedPart& checked)
 {
-    if (keys.data() == nullptr || letters.data() == nullptr || letterStarts.data() == nullptr)
+    if (buckets.data() == nullptr || hashLows.data() == nullptr || entries.data() == nullptr ||
+        letters.data() == nullptr || letterStarts.data() == nullptr)
         throw IndexError("a section of the suggestion index is missing");
     SuggestionIndex index;
     index.owned_.reset();
     index.finished_ = true;
-    index.keys_ = sectionArray<std::uint64_t>(keys, index.keyCount_, "suggestion number");
+    std::size_t bucketStarts = 0;
+    std::size_t entryNumbers = 0;
+    index.bucketStarts_ = sectionArray<std::uint32_t>(buckets, bucketStarts, "suggestion bucket");
+    index.hashLows_ = sectionArray<std::uint16_t>(hashLows, index.keyCount_, "suggestion hash");
+    index.entries_ = sectionArray<std::uint32_t>(entries, entryNumbers, "suggestion entry");
     index.letters_ = letters.data();
     index.lettersAt_ = sectionArray<std::uint32_t>(letterStarts, index.startCount_, "suggestion letter start");
     if (index.startCount_ != entryCount + 1)
         throw IndexError("the suggestion index does not match the entries");
+    if (bucketStarts != kBuckets + 1 || entryNumbers != index.keyCount_)
+        throw IndexError("the suggestion index's sections do not match");
     // The items of one block are checked, then the block is given back.
     constexpr std::size_t kBlock = 1 << 16;
     auto done = [&](const auto* items, std::size_t from, std::size_t to) {
@@ -111,15 +126,28 @@ SuggestionIndex SuggestionIndex::view(std::string_view keys, std::string_view le
         }
         done(index.lettersAt_, from, to);
     }
+    for (std::size_t bucket = 0; bucket <= kBuckets; ++bucket) {
+        const std::uint32_t start = index.bucketStarts_[bucket];
+        if ((bucket == 0 && start != 0) || (bucket > 0 && start < index.bucketStarts_[bucket - 1]) ||
+            start > index.keyCount_ || (bucket == kBuckets && start != index.keyCount_))
+            throw IndexError("the suggestion buckets are out of order at " + std::to_string(bucket));
+    }
+    done(index.bucketStarts_, 0, kBuckets + 1);
+    // Each bucket's numbers in order (the hash's low bits, then the entry).
+    std::size_t bucket = 0;
     for (std::size_t from = 0; from < index.keyCount_; from += kBlock) {
         const std::size_t to = std::min(index.keyCount_, from + kBlock);
         for (std::size_t i = from; i < to; ++i) {
-            if (static_cast<std::uint32_t>(index.keys_[i]) >= entryCount)
+            while (index.bucketStarts_[bucket + 1] <= i)
+                ++bucket;
+            if (index.entries_[i] >= entryCount)
                 throw IndexError("suggestion number " + std::to_string(i) + " names no entry");
-            if (i > 0 && index.keys_[i] <= index.keys_[i - 1])
+            if (i > index.bucketStarts_[bucket] &&
+                std::pair(index.hashLows_[i], index.entries_[i]) <= std::pair(index.hashLows_[i - 1], index.entries_[i - 1]))
                 throw IndexError("the suggestion numbers are out of order at " + std::to_string(i));
         }
-        done(index.keys_, from, to);
+        done(index.hashLows_, from, to);
+        done(index.entries_, from, to);
     }
     return index;
 }
@@ -130,9 +158,31 @@ std::vector<IndexSection> SuggestionIndex::sections() const
     static constexpr std::uint32_t kNoLetters[1] = {0};
     const auto* starts = startCount_ == 0 ? kNoLetters : lettersAt_;
     const std::size_t startCount = startCount_ == 0 ? 1 : startCount_;
-    return {{kKeySection, {keys_ == nullptr ? "" : reinterpret_cast<const char*>(keys_), keyCount_ * sizeof(std::uint64_t)}},
+    if (owned_) {
+        // The sorted numbers split as the sections hold them.
+        Owned& owned = *owned_;
+        owned.bucketStarts.assign(kBuckets + 1, 0);
+        owned.hashLows.clear();
+        owned.entries.clear();
+        for (std::size_t at = 0; at < keyCount_; ++at) {
+            ++owned.bucketStarts[(keys_[at] >> 48) + 1];
+            owned.hashLows.push_back(static_cast<std::uint16_t>(keys_[at] >> 32));
+            owned.entries.push_back(static_cast<std::uint32_t>(keys_[at]));
+        }
+        for (std::size_t bucket = 1; bucket <= kBuckets; ++bucket)
+            owned.bucketStarts[bucket] += owned.bucketStarts[bucket - 1];
+    }
+    const std::uint32_t* buckets = owned_ ? owned_->bucketStarts.data() : bucketStarts_;
+    const std::uint16_t* lows = owned_ ? owned_->hashLows.data() : hashLows_;
+    const std::uint32_t* entries = owned_ ? owned_->entries.data() : entries_;
+    auto bytes = [](const auto* items, std::size_t count) {
+        return std::string_view(items == nullptr ? "" : reinterpret_cast<const char*>(items), count * sizeof *items);
+    };
+    return {{kBucketSection, bytes(buckets, kBuckets + 1)},
+            {kHashSection, bytes(lows, keyCount_)},
+            {kEntrySection, bytes(entries, keyCount_)},
             {kLetterSection, {letters_ == nullptr ? "" : letters_, starts[startCount - 1]}},
-            {kLetterStartSection, {reinterpret_cast<const char*>(starts), startCount * sizeof(std::uint32_t)}}};
+            {kLetterStartSection, bytes(starts, startCount)}};
 }
 
 void SuggestionIndex::keysOf(std::uint32_t entry, std::vector<std::uint64_t>& keys) const
@@ -172,6 +222,14 @@ void SuggestionIndex::appendRulesOf(std::string_view roman, std::string& made)
         const std::uint32_t hash = hashOf(form);
         made.append(reinterpret_cast<const char*>(&hash), sizeof hash);
     });
+}
+
+std::uint32_t SuggestionIndex::lowerBoundInBucket(std::uint32_t hash) const
+{
+    const std::uint32_t bucket = hash >> 16;
+    const std::uint16_t* begin = hashLows_ + bucketStarts_[bucket];
+    const std::uint16_t* end = hashLows_ + bucketStarts_[bucket + 1];
+    return static_cast<std::uint32_t>(std::lower_bound(begin, end, static_cast<std::uint16_t>(hash)) - hashLows_);
 }
 
 std::size_t SuggestionIndex::lowerBound(std::uint64_t key) const

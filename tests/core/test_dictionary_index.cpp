@@ -214,39 +214,32 @@ TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead
 {
     const IndexedDataSet data;
     const std::string good = data.index();
-    std::vector<IndexSection> sections;
-    std::string keys;
-    std::size_t entries = 0;
-    {
+    // The index made anew with some of its late sections changed.
+    const std::vector<std::uint32_t> lateIds = {SuggestionIndex::kBucketSection, SuggestionIndex::kHashSection,
+                                                SuggestionIndex::kEntrySection, SuggestionIndex::kLetterSection,
+                                                SuggestionIndex::kLetterStartSection, SuggestionIndex::kRulesSection};
+    auto lateSection = [&](std::uint32_t id) { return std::string(IndexFile(good).late().section(id)); };
+    auto withLate = [&](std::uint32_t changedId, const std::string& changed) {
         const IndexFile index(good);
+        std::vector<IndexSection> sections;
         for (std::uint32_t id : {kPageStampSection, WordTable::kTextSection, WordTable::kEntrySection,
                                  WordTable::kSpellingSlotSection, WordTable::kKeySlotSection, WordTable::kChainSection,
                                  WordTable::kCountSection, kEntryClassesSection})
             sections.push_back({id, index.section(id)});
-        entries = index.section(kEntryClassesSection).size();
-        keys = index.late().section(SuggestionIndex::kKeySection);
-    }
-    // Sections as they are, kept here: the index below is made from them.
-    std::vector<std::string> kept;
-    for (IndexSection& section : sections)
-        section.bytes = kept.emplace_back(section.bytes);
-    const std::string rules(IndexFile(good).late().section(SuggestionIndex::kRulesSection));
-    auto withLate = [&](const std::string& changedKeys, const std::string& changedRules) {
-        const IndexFile index(good);
-        return encodeIndex(sections, {{SuggestionIndex::kKeySection, changedKeys},
-                                      {SuggestionIndex::kLetterSection, index.late().section(SuggestionIndex::kLetterSection)},
-                                      {SuggestionIndex::kLetterStartSection,
-                                       index.late().section(SuggestionIndex::kLetterStartSection)},
-                                      {SuggestionIndex::kRulesSection, changedRules}});
+        std::vector<IndexSection> late;
+        for (std::uint32_t id : lateIds)
+            late.push_back({id, id == changedId ? std::string_view(changed) : index.late().section(id)});
+        return encodeIndex(sections, late);
     };
-    auto withKeys = [&](const std::string& changed) { return withLate(changed, rules); };
-    std::string farEntry = keys;
-    const auto far = static_cast<std::uint32_t>(entries);
+    std::string farEntry = lateSection(SuggestionIndex::kEntrySection);
+    const auto far = static_cast<std::uint32_t>(IndexFile(good).section(kEntryClassesSection).size());
     std::memcpy(farEntry.data(), &far, sizeof far); // the first number's entry, past the last
     std::string flipped = good;
     flipped[flipped.size() - 12] ^= 0x20;
-    std::string swapped = keys;
-    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.end() - 8);
+    std::string buckets = lateSection(SuggestionIndex::kBucketSection);
+    std::memset(buckets.data() + sizeof(std::uint32_t), 0xFF, sizeof(std::uint32_t)); // past the numbers
+    std::string otherRules = lateSection(SuggestionIndex::kRulesSection);
+    otherRules[0] ^= 0x01;
 
     fs::remove(data.path(kIndexFileName));
     const Lexicon fromPages = data.load();
@@ -255,8 +248,8 @@ TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead
         const char* reason;
     } cases[] = {
         {flipped, "checksum of its suggestion index"},
-        {withKeys(farEntry), "suggestion number 0 names no entry"},
-        {withKeys(swapped), "out of order"},
+        {withLate(SuggestionIndex::kEntrySection, farEntry), "suggestion number 0 names no entry"},
+        {withLate(SuggestionIndex::kBucketSection, buckets), "buckets are out of order at 1"},
     };
     for (const auto& c : cases) {
         data.writeIndex(c.bytes);
@@ -275,9 +268,7 @@ TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead
 
     // Sound, but made with other rules of letters (its stamp differs from
     // what this program makes of the words): built instead too.
-    std::string otherRules = rules;
-    otherRules[0] ^= 0x01;
-    data.writeIndex(withLate(keys, otherRules));
+    data.writeIndex(withLate(SuggestionIndex::kRulesSection, otherRules));
     EXPECT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
     EXPECT_EQ(data.load().suggest("kAgal"), fromPages.suggest("kAgal"));
 }
