@@ -133,21 +133,26 @@ SuggestionIndex SuggestionIndex::view(std::string_view buckets, std::string_view
             throw IndexError("the suggestion buckets are out of order at " + std::to_string(bucket));
     }
     done(index.bucketStarts_, 0, kBuckets + 1);
-    // Each bucket's numbers in order (the hash's low bits, then the entry).
-    std::size_t bucket = 0;
-    for (std::size_t from = 0; from < index.keyCount_; from += kBlock) {
-        const std::size_t to = std::min(index.keyCount_, from + kBlock);
-        for (std::size_t i = from; i < to; ++i) {
-            while (index.bucketStarts_[bucket + 1] <= i)
-                ++bucket;
+    // Each bucket's numbers in order (the hash's low bits, then the entry);
+    // given back a block at a time.
+    std::size_t checkedUpTo = 0;
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        const std::uint32_t begin = index.bucketStarts_[bucket];
+        const std::uint32_t end = index.bucketStarts_[bucket + 1];
+        std::uint64_t previous = 0;
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const std::uint64_t number = std::uint64_t{index.hashLows_[i]} << 32 | index.entries_[i];
             if (index.entries_[i] >= entryCount)
                 throw IndexError("suggestion number " + std::to_string(i) + " names no entry");
-            if (i > index.bucketStarts_[bucket] &&
-                std::pair(index.hashLows_[i], index.entries_[i]) <= std::pair(index.hashLows_[i - 1], index.entries_[i - 1]))
+            if (i > begin && number <= previous)
                 throw IndexError("the suggestion numbers are out of order at " + std::to_string(i));
+            previous = number;
         }
-        done(index.hashLows_, from, to);
-        done(index.entries_, from, to);
+        if (end - checkedUpTo >= kBlock || bucket + 1 == kBuckets) {
+            done(index.hashLows_, checkedUpTo, end);
+            done(index.entries_, checkedUpTo, end);
+            checkedUpTo = end;
+        }
     }
     return index;
 }
