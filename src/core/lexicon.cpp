@@ -160,8 +160,9 @@ void Lexicon::Data::fillSuggestionIndex() const
             suggestionIndex = SuggestionIndex::view(
                 [this](std::uint32_t id) { return indexedSuggestions.section(id); }, entries.size(), releaseIndexPart);
             return;
-        } catch (const IndexError& error) {
-            suggestionIndexFault = error.what();
+        } catch (const IndexError&) {
+            // Said nowhere: the start that told of the index is past, and
+            // the suggestions are the same.
         }
     }
     for (std::uint32_t i = 0; i < entries.size(); ++i)

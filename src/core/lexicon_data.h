@@ -225,7 +225,6 @@ struct Lexicon::Data {
     mutable SuggestionIndex suggestionIndex;
     LateSections indexedSuggestions;   // the compiled index's, unchecked until used
     CheckedPart releaseIndexPart;      // gives back the mapping's pages read once
-    mutable std::string suggestionIndexFault; // why the index's could not be used
     void fillSuggestionIndex() const;
     // word_sources.txt (empty without one), read or in the compiled index,
     // and from it, at the first suggestion, each entry's evidence (none
