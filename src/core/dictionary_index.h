@@ -22,7 +22,8 @@
 //              WCLS: the lines of wordclass.txt whose stem no entry spells
 //              WSRC: the bytes of word_sources.txt, read where they lie
 //   late part  sections checked at their first use, not at every start:
-//              SKEY, SLTR, SLAT: the suggestion index (suggestion_index.h),
+//              SBKT, SHSH, SENT, SLTR, SLAT: the suggestion index
+//              (suggestion_index.h),
 //              SRUL: the stamp of the rules of letters it was made with
 //
 // A reader ignores sections it does not know, so tables can be added
