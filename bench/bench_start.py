@@ -40,10 +40,32 @@ def measure(commands, runs, report):
     return {name: (statistics.median(r[0] for r in rows), max(r[1] for r in rows)) for name, rows in results.items()}
 
 
+def first_suggestion(command, line):
+    """Seconds from the start of `command` (-a) until it answers `line`, a
+    misspelled word, with its suggestions."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    process.stdin.write(line.encode() + b'\n')
+    process.stdin.close()
+    for answer in process.stdout:
+        if answer.startswith(b'&'):
+            seconds = time.perf_counter() - start
+            break
+    else:
+        raise SystemExit(f'{command[0]} gave no suggestion for {line}')
+    process.stdout.read()
+    process.wait()
+    return seconds
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ('--quorle', '--indexed', '--pages', '--hunspell', '--once', '--text'):
         parser.add_argument(option, required=True)
+    # The index with a suggestion index that fails its check: the words
+    # from the index, the suggestion index built at the first suggestion,
+    # as the index's version 2 did.
+    parser.add_argument('--unsuggested')
     parser.add_argument('--runs', type=int, default=9)
     parser.add_argument('--tokens', type=int, default=500000)
     args = parser.parse_args()
@@ -82,6 +104,33 @@ def main():
         print(f'  {name:<36} {seconds:8.3f} s  {hunspell_seconds / seconds:5.2f}x hunspell  '
               f'{peak / 1024:6.1f} MiB ({peak / hunspell_peak:4.2f}x hunspell)')
     print('  targets: -l with the index at least 6x faster than hunspell; peak memory at most 1.00x hunspell')
+
+    if not args.unsuggested:
+        return
+    # A slip of ગુજરાતી; its suggestions need the suggestion index.
+    misspelled = 'ગુજરાટી'
+    kinds = {
+        'index': args.indexed,
+        'index, suggestion index built': args.unsuggested,
+        'page files': args.pages,
+    }
+    firsts = {name: [] for name in kinds}
+    for _ in range(args.runs):
+        names = list(kinds)
+        random.shuffle(names)
+        for name in names:
+            firsts[name].append(first_suggestion([quorle, '--data-dir', kinds[name], '-a'], misspelled))
+    print(f'\n-a: from the start to the first suggestion line (median of {args.runs} runs)')
+    baseline = statistics.median(firsts['index, suggestion index built'])
+    for name, seconds in firsts.items():
+        median = statistics.median(seconds)
+        print(f'  quorle -a, {name:<30} {median * 1000:8.1f} ms  {baseline / median:5.2f}x faster than the built one')
+    whole = measure({f'quorle -a, {name}': ([quorle, '--data-dir', folder, '-a'], args.once)
+                     for name, folder in kinds.items()}, text_runs, args.text + '.time')
+    print(f'\n-a on the translations once ({per_copy:,} tokens), a whole run (median of {text_runs} runs; '
+          'peak memory: the largest)')
+    for name, (seconds, peak) in whole.items():
+        print(f'  {name:<45} {seconds:8.3f} s  {peak / 1024:6.1f} MiB')
 
 
 if __name__ == '__main__':

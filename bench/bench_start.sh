@@ -9,7 +9,10 @@
 #            file (target: 6 times faster) and beside -l without the index;
 #   memory:  the peak resident memory of those runs (target: no more than
 #            hunspell's);
-#   window:  the text window's first verdict after opening (target: 50 ms).
+#   window:  the text window's first verdict after opening (target: 50 ms);
+#   -a:      the time to the first suggestion line and a whole -a run over
+#            the translations, with the index's suggestion index beside one
+#            built at the first suggestion and beside the page files.
 # The text: the message strings of Debian's Gujarati translations that the
 # benchmarks measure on (bench/translations_text.sh), repeated until it
 # holds enough Gujarati words.
@@ -38,11 +41,18 @@ export LC_ALL=C.UTF-8
 full_data_set "$dictionary" "$scratch/indexed"
 full_data_set "$dictionary" "$scratch/pages"
 rm "$scratch/pages/dictionary.idx"
+# The index whose suggestion index fails its check (its last byte changed):
+# -a builds one at its first suggestion, as before the index held it.
+full_data_set "$dictionary" "$scratch/unsuggested"
+rm "$scratch/unsuggested/dictionary.idx"
+python3 -c 'import sys; b = bytearray(open(sys.argv[1], "rb").read()); b[-1] ^= 1; open(sys.argv[2], "wb").write(b)' \
+  "$dictionary/dictionary.idx" "$scratch/unsuggested/dictionary.idx"
 hunspell_gu_copy "$scratch/hunspell-gu" "$build/hunspell"
 translations_text "$scratch/once.txt"
 
 python3 bench/bench_start.py --quorle "$build/quorle" --indexed "$scratch/indexed" --pages "$scratch/pages" \
-  --hunspell "$scratch/hunspell-gu/gu_IN" --once "$scratch/once.txt" --text "$scratch/text.txt" --runs "$runs"
+  --hunspell "$scratch/hunspell-gu/gu_IN" --once "$scratch/once.txt" --text "$scratch/text.txt" --runs "$runs" \
+  --unsuggested "$scratch/unsuggested"
 
 if [ -x "$build/bench/bench_start_window" ]; then
   QT_QPA_PLATFORM=offscreen "$build/bench/bench_start_window" "$scratch/indexed" "$scratch/pages" "$runs"

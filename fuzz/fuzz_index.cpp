@@ -1,8 +1,10 @@
 // Index files, random and mutated: the reader either refuses one with a
-// reason or gives a word table whose every lookup stays inside it. Most
+// reason or gives a word table and a suggestion index whose every lookup
+// stays inside them. Most
 // inputs are sealed first (size and checksum set to their bytes), so that
 // mutations reach the checks of the directory and the word table.
 #include "core/dictionary_index.h"
+#include "core/suggestion_index.h"
 #include "core/word_table.h"
 #include "fuzz_file.h"
 
@@ -39,6 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         (void)table.findSpelling("kamal");
         (void)table.lastOfKey("");
+        // The late part: checked, then its suggestion index read at every
+        // number it names.
+        index.late().check();
+        (void)(index.late().section(SuggestionIndex::kRulesSection) ==
+               SuggestionIndex::rulesStamp([&](std::uint32_t i) { return table[i].spelling; }, table.size()));
+        const SuggestionIndex suggestions =
+            SuggestionIndex::view([&](std::uint32_t id) { return index.late().section(id); }, table.size());
+        for (std::uint32_t i = 0; i < std::min<std::size_t>(table.size(), 64); ++i) {
+            const std::string_view letters = suggestions.lettersOf(i);
+            suggestions.forEachNear(letters, [&](std::uint32_t entry) {
+                if (entry >= table.size())
+                    __builtin_trap();
+                (void)suggestions.lettersOf(entry);
+            });
+        }
     } catch (const IndexError&) {
     }
     return 0;

@@ -16,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +32,8 @@ struct Header {
     std::uint32_t sectionCount;
     std::uint64_t fileSize;
     std::uint64_t checksum;
+    std::uint64_t lateStart;
+    std::uint64_t lateChecksum;
 };
 struct DirectoryEntry {
     std::uint32_t id;
@@ -46,13 +49,30 @@ struct StampRecord {
     std::int64_t modifiedSeconds;
     std::uint64_t contentHash;
 };
-static_assert(sizeof(Header) == 32 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 56);
+static_assert(sizeof(Header) == 48 && sizeof(DirectoryEntry) == 24 && sizeof(StampRecord) == 56);
 
 constexpr std::size_t kAlignment = 8;
 
 std::size_t aligned(std::size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 
 std::uint64_t checksumOf(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
+
+// The checksum of `bytes` taken in parts, `checked` told of each once read,
+// so that the check does not keep the whole of them resident.
+std::uint64_t checksumInParts(std::string_view bytes, const CheckedPart& checked)
+{
+    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
+        throw std::bad_alloc();
+    constexpr std::size_t kPart = 1 << 20;
+    for (std::size_t at = 0; at < bytes.size(); at += kPart) {
+        const std::string_view part = bytes.substr(at, kPart);
+        XXH3_64bits_update(state.get(), part.data(), part.size());
+        if (checked)
+            checked(part);
+    }
+    return XXH3_64bits_digest(state.get());
+}
 
 std::string sectionName(std::uint32_t id)
 {
@@ -89,7 +109,7 @@ const std::vector<std::string>& wordFileNames()
     return names;
 }
 
-// The tables the index holds whole, each with its section.
+// The tables the index is also made from, each with its section.
 struct WholeTable {
     std::string_view name;
     std::uint32_t section;
@@ -114,35 +134,33 @@ const std::vector<std::string>& stampedFileNames()
 IndexFile::IndexFile(std::string_view bytes, const CheckedPart& checked)
 {
     Header header{};
-    if (bytes.size() < sizeof header)
+    constexpr std::size_t kVersionEnd = offsetof(Header, version) + sizeof header.version;
+    if (bytes.size() < kVersionEnd)
         throw IndexError("it is truncated (" + std::to_string(bytes.size()) + " bytes, shorter than its header)");
-    std::memcpy(&header, bytes.data(), sizeof header);
+    std::memcpy(&header, bytes.data(), kVersionEnd);
     if (std::memcmp(header.signature, kSignature, sizeof kSignature) != 0)
         throw IndexError("it is no index of this program (its signature is wrong)");
+    // Before the rest of the header, whose layout the version gives.
     if (header.version != kIndexFormatVersion)
         throw IndexVersionError("it is of format version " + std::to_string(header.version) + ", not " +
                                 std::to_string(kIndexFormatVersion));
+    if (bytes.size() < sizeof header)
+        throw IndexError("it is truncated (" + std::to_string(bytes.size()) + " bytes, shorter than its header)");
+    std::memcpy(&header, bytes.data(), sizeof header);
     if (header.fileSize != bytes.size())
         throw IndexError((header.fileSize > bytes.size() ? "it is truncated (" : "it has bytes past its end (") +
                          std::to_string(bytes.size()) + " bytes of " + std::to_string(header.fileSize) + ")");
-    // In parts, each given back once read, so that the check does not keep
-    // the whole file resident.
-    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
-    if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
-        throw std::bad_alloc();
-    constexpr std::size_t kPart = 1 << 20;
-    for (std::size_t at = sizeof header; at < bytes.size(); at += kPart) {
-        const std::string_view part = bytes.substr(at, kPart);
-        XXH3_64bits_update(state.get(), part.data(), part.size());
-        if (checked)
-            checked(part);
-    }
-    if (XXH3_64bits_digest(state.get()) != header.checksum)
+    if (header.lateStart < sizeof header || header.lateStart > bytes.size() || header.lateStart % kAlignment != 0)
+        throw IndexError("its late part begins outside it");
+    const std::string_view early = bytes.substr(sizeof header, header.lateStart - sizeof header);
+    if (checksumInParts(early, checked) != header.checksum)
         throw IndexError("its checksum does not match its contents");
-    if (header.sectionCount > (bytes.size() - sizeof header) / sizeof(DirectoryEntry))
+    if (header.sectionCount > early.size() / sizeof(DirectoryEntry))
         throw IndexError("its section directory runs past its end");
     if (reinterpret_cast<std::uintptr_t>(bytes.data()) % kAlignment != 0)
         throw IndexError("it is not aligned in memory");
+    late_.bytes_ = bytes.substr(header.lateStart);
+    late_.checksum_ = header.lateChecksum;
     for (std::uint32_t i = 0; i < header.sectionCount; ++i) {
         DirectoryEntry entry{};
         std::memcpy(&entry, bytes.data() + sizeof header + i * sizeof entry, sizeof entry);
@@ -151,10 +169,25 @@ IndexFile::IndexFile(std::string_view bytes, const CheckedPart& checked)
             throw IndexError("its section " + name + " runs past its end");
         if (entry.offset % kAlignment != 0)
             throw IndexError("its section " + name + " is not aligned");
-        if (section(entry.id).data() != nullptr)
+        const bool isLate = entry.offset >= header.lateStart;
+        if (!isLate && entry.offset + entry.size > header.lateStart)
+            throw IndexError("its section " + name + " runs into its late part");
+        if (section(entry.id).data() != nullptr || late_.section(entry.id).data() != nullptr)
             throw IndexError("its section " + name + " appears twice");
-        sections_.push_back({entry.id, bytes.substr(entry.offset, entry.size)});
+        (isLate ? late_.sections_ : sections_).push_back({entry.id, bytes.substr(entry.offset, entry.size)});
     }
+}
+
+void LateSections::check(const CheckedPart& checked) const
+{
+    if (checksumInParts(bytes_, checked) != checksum_)
+        throw IndexError("the checksum of its suggestion index does not match its contents");
+}
+
+std::string_view LateSections::section(std::uint32_t id) const
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(), [id](const IndexSection& s) { return s.id == id; });
+    return it == sections_.end() ? std::string_view() : it->bytes;
 }
 
 std::string_view IndexFile::section(std::uint32_t id) const
@@ -163,20 +196,26 @@ std::string_view IndexFile::section(std::uint32_t id) const
     return it == sections_.end() ? std::string_view() : it->bytes;
 }
 
-std::string encodeIndex(const std::vector<IndexSection>& sections)
+std::string encodeIndex(const std::vector<IndexSection>& sections, const std::vector<IndexSection>& late)
 {
-    const std::size_t directoryEnd = sizeof(Header) + sections.size() * sizeof(DirectoryEntry);
+    const std::size_t count = sections.size() + late.size();
+    const std::size_t directoryEnd = sizeof(Header) + count * sizeof(DirectoryEntry);
     std::string file(aligned(directoryEnd), '\0');
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const DirectoryEntry entry{sections[i].id, 0, file.size(), sections[i].bytes.size()};
-        std::memcpy(file.data() + sizeof(Header) + i * sizeof entry, &entry, sizeof entry);
-        file.append(sections[i].bytes);
-        file.resize(aligned(file.size()), '\0');
-    }
     Header header{};
+    std::size_t index = 0;
+    for (const auto* part : {&sections, &late}) {
+        if (part == &late)
+            header.lateStart = file.size();
+        for (const IndexSection& section : *part) {
+            const DirectoryEntry entry{section.id, 0, file.size(), section.bytes.size()};
+            std::memcpy(file.data() + sizeof(Header) + index++ * sizeof entry, &entry, sizeof entry);
+            file.append(section.bytes);
+            file.resize(aligned(file.size()), '\0');
+        }
+    }
     std::memcpy(header.signature, kSignature, sizeof kSignature);
     header.version = kIndexFormatVersion;
-    header.sectionCount = static_cast<std::uint32_t>(sections.size());
+    header.sectionCount = static_cast<std::uint32_t>(count);
     std::memcpy(file.data(), &header, sizeof header);
     sealIndex(file);
     return file;
@@ -189,7 +228,10 @@ void sealIndex(std::string& bytes)
         return;
     std::memcpy(&header, bytes.data(), sizeof header);
     header.fileSize = bytes.size();
-    header.checksum = checksumOf(std::string_view(bytes).substr(sizeof header));
+    const std::size_t lateStart = std::clamp<std::uint64_t>(header.lateStart, sizeof header, bytes.size());
+    const std::string_view all = bytes;
+    header.checksum = checksumOf(all.substr(sizeof header, lateStart - sizeof header));
+    header.lateChecksum = checksumOf(all.substr(lateStart));
     std::memcpy(bytes.data(), &header, sizeof header);
 }
 
@@ -282,20 +324,41 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
         }
         tables.emplace_back(MappedFile(path).bytes());
     }
+    std::vector<StemClass> stems;
     try {
-        parseWordClassLines(tables[0]);
+        stems = parseWordClassLines(tables[0]);
     } catch (const std::invalid_argument& error) {
         throw RunTimeError(error.what(), dataSet.path(kWordClassesFileName));
     }
     if (pageStamps(dataSet) != before)
         throw RunTimeError("The page files changed while the index was made", dataSet.folder());
+    // Each listed stem's classes at the entry its spelling finds (a stem
+    // named twice takes both); the other stems stay lines of the table.
+    std::string entryClasses(words.size(), '\0');
+    std::string unlistedStems;
+    for (const StemClass& stem : stems) {
+        if (const std::uint32_t entry = words.findSpelling(stem.spelling); entry != kNoEntry)
+            entryClasses[entry] = static_cast<char>(entryClasses[entry] | stem.classes);
+        else
+            unlistedStems.append(stem.spelling).append("\t").append(wordClassNames(stem.classes)).append("\n");
+    }
+    SuggestionIndex suggestions;
+    for (std::uint32_t i = 0; i < words.size(); ++i)
+        suggestions.add(words[i].spelling);
+    suggestions.finish();
+    std::vector<IndexSection> late = suggestions.sections();
+    const std::string rules =
+        SuggestionIndex::rulesStamp([&](std::uint32_t i) { return words[i].spelling; }, words.size());
+    late.push_back({SuggestionIndex::kRulesSection, rules});
+
     const std::string stamps = encodePageStamps(before);
     std::vector<IndexSection> sections{{kPageStampSection, stamps}};
     for (const IndexSection& section : words.sections())
         sections.push_back(section);
-    for (std::size_t i = 0; i < std::size(kWholeTables); ++i)
-        sections.push_back({kWholeTables[i].section, tables[i]});
-    return encodeIndex(sections);
+    sections.push_back({kEntryClassesSection, entryClasses});
+    sections.push_back({kWordClassesSection, unlistedStems});
+    sections.push_back({kWordSourcesSection, tables[1]});
+    return encodeIndex(sections, late);
 }
 
 namespace {
@@ -334,7 +397,7 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
     const std::string path = dataSet.path(kIndexFileName);
     try {
         auto mapping = std::make_shared<const MappedFile>(path);
-        const CheckedPart release = [&mapping](std::string_view part) { mapping->release(part); };
+        const CheckedPart release = [file = mapping.get()](std::string_view part) { file->release(part); };
         const IndexFile index(mapping->bytes(), release);
         if (std::string changed = changedPageFile(index.section(kPageStampSection), dataSet); !changed.empty()) {
             opening.state = State::Stale;
@@ -342,9 +405,14 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
             return opening;
         }
         opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, mapping, release);
+        opening.entryClasses = index.section(kEntryClassesSection);
+        if (opening.entryClasses.size() != opening.words.size())
+            throw IndexError("its word classes do not match the entries");
         opening.wordClassesText = index.section(kWordClassesSection);
         opening.wordSourcesText = index.section(kWordSourcesSection);
+        opening.late = index.late();
         opening.mapping = mapping;
+        opening.release = release;
         opening.state = State::Used;
     } catch (const RunTimeError& error) {
         opening.state = error.error() == "File not found" ? State::Missing : State::Damaged;

@@ -5,21 +5,30 @@
 //
 //   header     "QUORLIDX", format version (u32), section count (u32),
 //              file size (u64), checksum (u64: XXH3 of every byte after
-//              the header)
+//              the header up to the late part), where the late part begins
+//              (u64; the file size when there is none), the late part's
+//              checksum (u64: XXH3 of its bytes)
 //   directory  per section: id (four letters, u32), 0 (u32), offset from
 //              the file's start (u64), size (u64)
 //   sections   PAGE: per file of the words (the page files, then
-//              candra.txt), as the index was made from it: its name (16
+//              candra.txt), as the index was made from it: its name (24
 //              bytes), present, size, modification time in whole seconds,
-//              XXH3 of its bytes (48 bytes a file)
-//              and then the same of the tables kept whole below
+//              XXH3 of its bytes (56 bytes a file)
+//              and then the same of the tables below
 //              WTXT, WENT, WSPL, WKEY, WNXT, WCNT: the word table
 //              (word_table.h)
-//              WCLS, WSRC: the bytes of wordclass.txt and word_sources.txt,
-//              read where they lie instead of from their files
+//              WCLE: the word classes of each entry's spelling (one byte an
+//              entry, none for a spelling of no class)
+//              WCLS: the lines of wordclass.txt whose stem no entry spells
+//              WSRC: the bytes of word_sources.txt, read where they lie
+//   late part  sections checked at their first use, not at every start:
+//              SBKT, SHSH, SENT, SLTR, SLAT: the suggestion index
+//              (suggestion_index.h),
+//              SRUL: the stamp of the rules of letters it was made with
 //
 // A reader ignores sections it does not know, so tables can be added
 // without a new version; a change to a known section needs one.
+#include "core/suggestion_index.h"
 #include "core/word_table.h"
 #include "platform/mapped_file.h"
 
@@ -34,15 +43,36 @@ class DataSet;
 class TextFiles;
 
 inline constexpr std::string_view kIndexFileName = "dictionary.idx";
-inline constexpr std::uint32_t kIndexFormatVersion = 2;
+inline constexpr std::uint32_t kIndexFormatVersion = 3;
 inline constexpr std::uint32_t kPageStampSection = sectionId("PAGE");
 inline constexpr std::uint32_t kWordClassesSection = sectionId("WCLS");
 inline constexpr std::uint32_t kWordSourcesSection = sectionId("WSRC");
+inline constexpr std::uint32_t kEntryClassesSection = sectionId("WCLE");
 
 // An index of another format version (or byte order).
 class IndexVersionError : public IndexError {
 public:
     using IndexError::IndexError;
+};
+
+// The sections of an index's late part (those only a suggestion needs):
+// their checksum is taken at their first use, so that a start does not read
+// them. Empty when the index has none.
+class LateSections {
+public:
+    bool empty() const { return sections_.empty(); }
+    // Takes the checksum of the late part; throws IndexError when it does not
+    // match. `checked` is told of each part once its checksum is taken.
+    void check(const CheckedPart& checked = {}) const;
+    // The section's bytes (unchecked until check()); a view with no data
+    // when the late part lacks it.
+    std::string_view section(std::uint32_t id) const;
+
+private:
+    friend class IndexFile;
+    std::string_view bytes_;
+    std::uint64_t checksum_ = 0;
+    std::vector<IndexSection> sections_;
 };
 
 // A checked view of an index file's bytes: the signature, version, size,
@@ -52,16 +82,20 @@ class IndexFile {
 public:
     // `checked` is told of each part of the file once its checksum is taken.
     explicit IndexFile(std::string_view bytes, const CheckedPart& checked = {});
-    // The section's bytes; a view with no data when the index lacks it.
+    // The section's bytes; a view with no data when the index lacks it (or
+    // holds it in its late part).
     std::string_view section(std::uint32_t id) const;
+    const LateSections& late() const { return late_; }
 
 private:
     std::vector<IndexSection> sections_;
+    LateSections late_;
 };
 
-// The whole file for these sections, each aligned, in the given order.
-std::string encodeIndex(const std::vector<IndexSection>& sections);
-// Sets the header's file size and checksum to what `bytes` hold, so that a
+// The whole file for these sections, each aligned, in the given order, the
+// late ones last.
+std::string encodeIndex(const std::vector<IndexSection>& sections, const std::vector<IndexSection>& late = {});
+// Sets the header's file size and checksums to what `bytes` hold, so that a
 // crafted index (the fuzz target's) reaches the checks behind them.
 void sealIndex(std::string& bytes);
 
@@ -93,11 +127,16 @@ struct IndexOpening {
     State state = State::Missing;
     std::string reason; // the changed page file, or what is damaged
     WordTable words;    // when used: a view of the mapping, which it keeps
-    // When used: wordclass.txt's and word_sources.txt's bytes (empty views
-    // when the data set has none), alive as long as `mapping`.
+    // When used, alive as long as `mapping`: the word classes of each entry
+    // (one byte an entry), the lines of wordclass.txt of stems no entry
+    // spells, word_sources.txt's bytes (empty views when the data set has
+    // none), the suggestion index's sections.
+    std::string_view entryClasses;
     std::string_view wordClassesText;
     std::string_view wordSourcesText;
+    LateSections late;
     std::shared_ptr<const void> mapping;
+    CheckedPart release; // gives back the memory of a part of the mapping read once
 };
 IndexOpening openDictionaryIndex(const DataSet& dataSet);
 

@@ -60,8 +60,11 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
         // The texts are views of the mapping, which the word table keeps
         // only while no word is added.
         data.entries = std::move(index.words);
+        data.entryClasses = index.entryClasses;
         data.wordClassesText = index.wordClassesText;
         data.wordSourcesText = index.wordSourcesText;
+        data.indexedSuggestions = std::move(index.late);
+        data.releaseIndexPart = std::move(index.release);
         data.indexMapping = std::move(index.mapping);
     } else {
         data.entries = readPageWords(files, dataSet);
@@ -139,6 +142,32 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
     if (data.isCompound(roman) && !hasOtherSpelling(roman) && !isListedOneSlipAway(roman, kCompoundSlipLimit))
         return {true, {}, true};
     return {};
+}
+
+void Lexicon::Data::fillSuggestionIndex() const
+{
+    // The index's, when the words are still the index's own: its sections
+    // are checked at this first use. Should they be damaged, or made by a
+    // builder of other rules, the index is built from the words instead,
+    // which gives this program's suggestions.
+    if (!indexedSuggestions.empty() && entries.isView()) {
+        try {
+            indexedSuggestions.check(releaseIndexPart);
+            const std::string rules =
+                SuggestionIndex::rulesStamp([this](std::uint32_t i) { return entries[i].spelling; }, entries.size());
+            if (indexedSuggestions.section(SuggestionIndex::kRulesSection) != rules)
+                throw IndexError("its suggestion index was made with other rules of letters");
+            suggestionIndex = SuggestionIndex::view(
+                [this](std::uint32_t id) { return indexedSuggestions.section(id); }, entries.size(), releaseIndexPart);
+            return;
+        } catch (const IndexError&) {
+            // Said nowhere: the start that told of the index is past, and
+            // the suggestions are the same.
+        }
+    }
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        suggestionIndex.add(entries[i].spelling);
+    suggestionIndex.finish();
 }
 
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }

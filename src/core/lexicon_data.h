@@ -5,6 +5,7 @@
 // Each job lives in a file of its own: lexicon.cpp loads and looks up and
 // gives the verdict, lexicon_endings.cpp reads endings.txt and finds stems,
 // lexicon_compounds.cpp finds compounds, lexicon_suggestions.cpp suggests.
+#include "core/dictionary_index.h"
 #include "core/lexicon.h"
 #include "core/roman_scheme.h"
 #include "core/suggestion_index.h"
@@ -169,9 +170,11 @@ struct Lexicon::Data {
         WordClasses classes;
     };
     // Read from the page files, they are set at load, which reports a bad
-    // line; from the compiled index (checked when it was made), its bytes
-    // are parsed at the first question about a class, so that a start that
-    // needs none pays nothing.
+    // line. The compiled index holds the classes of each entry's spelling,
+    // one byte an entry, used where they lie (entryClasses); only the stems
+    // it does not list are lines of wordclass.txt (checked when it was made),
+    // parsed at the first question about a class.
+    std::string_view entryClasses;
     mutable std::string classArena;
     mutable std::vector<ClassEntry> classEntries;
     mutable FlatIndex classIndex;
@@ -188,6 +191,11 @@ struct Lexicon::Data {
     }
     WordClasses classesOf(std::string_view spelling) const
     {
+        if (!entryClasses.empty()) {
+            // The entries keep their numbers when words are added after them.
+            if (const std::uint32_t entry = entries.findSpelling(spelling); entry < entryClasses.size())
+                return static_cast<WordClasses>(entryClasses[entry]);
+        }
         setClassesFromText();
         const std::uint32_t i =
             classIndex.find(spelling, [this](std::uint32_t n) { return classEntries[n].spelling; });
@@ -210,10 +218,14 @@ struct Lexicon::Data {
     // inherent a written before the ending) and the ending.
     std::size_t longestStemWithEnding() const { return longestListed() + 1 + longestEnding; }
 
-    // Built at the first suggestion: loading stays fast for checking alone.
-    // A shared dictionary builds its own once, whichever session asks first.
+    // Built at the first suggestion, or there taken from the compiled index:
+    // loading stays fast for checking alone. A shared dictionary fills its
+    // own once, whichever session asks first.
     mutable std::once_flag suggestionIndexBuilt;
     mutable SuggestionIndex suggestionIndex;
+    LateSections indexedSuggestions;   // the compiled index's, unchecked until used
+    CheckedPart releaseIndexPart;      // gives back the mapping's pages read once
+    void fillSuggestionIndex() const;
     // word_sources.txt (empty without one), read or in the compiled index,
     // and from it, at the first suggestion, each entry's evidence (none
     // without the file).

@@ -26,9 +26,7 @@ void Lexicon::Data::buildSuggestionIndex() const
     if (base)
         base->buildSuggestionIndex();
     std::call_once(suggestionIndexBuilt, [this] {
-        for (std::uint32_t i = 0; i < entries.size(); ++i)
-            suggestionIndex.add(entries[i].spelling);
-        suggestionIndex.finish();
+        fillSuggestionIndex();
         if (wordSourcesText.empty())
             return;
         evidenceOfEntry.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace quorle {
@@ -21,18 +23,6 @@ bool tooFull(std::size_t count, std::size_t capacity) { return (count + 1) * 3 >
 template <typename T> std::string_view bytesOf(const std::vector<T>& items)
 {
     return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
-}
-
-// The section as an array of T: its size a whole number of them, its start
-// aligned for them.
-template <typename T> const T* arrayOf(std::string_view bytes, std::size_t& count, const char* name)
-{
-    if (bytes.size() % sizeof(T) != 0)
-        throw IndexError(std::string("the ") + name + " section's size is not a whole number of records");
-    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
-        throw IndexError(std::string("the ") + name + " section is not aligned");
-    count = bytes.size() / sizeof(T);
-    return reinterpret_cast<const T*>(bytes.data());
 }
 
 } // namespace
@@ -57,23 +47,30 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     table.storage_ = std::move(storage);
     table.text_ = text.data();
     table.textSize_ = text.size();
-    table.entries_ = arrayOf<Record>(entries, table.entryCount_, "entry");
+    table.entries_ = sectionArray<Record>(entries, table.entryCount_, "entry");
     if (table.entryCount_ >= kNoEntry)
         throw IndexError("the index holds too many entries");
     std::size_t chainCount = 0;
-    table.chains_ = arrayOf<std::uint32_t>(chains, chainCount, "key chain");
+    table.chains_ = sectionArray<std::uint32_t>(chains, chainCount, "key chain");
     if (chainCount != table.entryCount_)
         throw IndexError("the key chains do not match the entries");
     for (std::size_t from = 0; from < table.entryCount_; from += kBlock) {
         const std::size_t to = std::min(table.entryCount_, from + kBlock);
         for (std::size_t i = from; i < to; ++i) {
+            // Each entry's text begins where the one before ends (at or
+            // after its spelling) and ends where the next begins.
             const Record& record = table.entries_[i];
-            if (std::uint64_t{record.spelling} + record.spellingLength > table.textSize_ ||
-                std::uint64_t{record.key} + record.keyLength > table.textSize_)
+            const std::uint64_t end = i + 1 < table.entryCount_ ? table.entries_[i + 1].at : table.textSize_;
+            if (record.at > end || end > table.textSize_ ||
+                (i > 0 && record.at < table.entries_[i - 1].at + std::uint64_t{table.entries_[i - 1].spellingLength()}))
+                throw IndexError("entry " + std::to_string(i + (end > table.textSize_ ? 1 : 0)) +
+                                 " lies outside the text");
+            if (record.spellingLength() > end - record.at ||
+                (record.keyIsSpelling() && record.spellingLength() != end - record.at))
                 throw IndexError("entry " + std::to_string(i) + " lies outside the text");
             if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
                 throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
-            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength);
+            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength());
         }
         done(table.entries_, from, to);
         done(table.chains_, from, to);
@@ -82,7 +79,9 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     std::memcpy(distinct, counts.data(), sizeof distinct);
     for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, distinct[0], "spelling"},
                                              std::tuple{keySlots, &table.keys_, distinct[1], "key"}}) {
-        slots->slots = arrayOf<Slot>(bytes, slots->capacity, name);
+        std::size_t capacity = 0;
+        slots->slots = sectionArray<std::uint32_t>(bytes, capacity, name);
+        slots->setCapacity(capacity);
         slots->entryCount = static_cast<std::uint32_t>(table.entryCount_);
         // Only what size() says: no lookup depends on it.
         slots->count = static_cast<std::size_t>(std::min<std::uint64_t>(count, slots->capacity));
@@ -96,8 +95,8 @@ std::vector<IndexSection> WordTable::sections() const
     counts_[1] = keys_.count;
     return {{kTextSection, {text_ == nullptr ? "" : text_, textSize_}},
             {kEntrySection, {reinterpret_cast<const char*>(entries_), entryCount_ * sizeof(Record)}},
-            {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(Slot)}},
-            {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(Slot)}},
+            {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(std::uint32_t)}},
+            {kKeySlotSection, {reinterpret_cast<const char*>(keys_.slots), keys_.capacity * sizeof(std::uint32_t)}},
             {kChainSection, {reinterpret_cast<const char*>(chains_), entryCount_ * sizeof(std::uint32_t)}},
             {kCountSection, {reinterpret_cast<const char*>(counts_), sizeof counts_}}};
 }
@@ -131,63 +130,76 @@ void WordTable::add(std::string_view spelling, std::string_view key)
         own();
     Owned& owned = *owned_;
     const auto index = static_cast<std::uint32_t>(owned.entries.size());
+    // Most words hold no uncertain letter: their key is their spelling.
+    const bool keyIsSpelling = key == spelling;
+    const std::size_t length = spelling.size() + (keyIsSpelling ? 0 : key.size());
+    if (spelling.size() >= Record::kKeyIsSpelling || owned.text.size() + length > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("the word table's text is too long");
     const auto at = static_cast<std::uint32_t>(owned.text.size());
     owned.text.insert(owned.text.end(), spelling.begin(), spelling.end());
-    // Most words hold no uncertain letter: their key is their spelling.
-    if (key != spelling)
+    if (!keyIsSpelling)
         owned.text.insert(owned.text.end(), key.begin(), key.end());
-    owned.entries.push_back({at, static_cast<std::uint32_t>(key != spelling ? at + spelling.size() : at),
-                             static_cast<std::uint32_t>(spelling.size()), static_cast<std::uint32_t>(key.size())});
+    owned.entries.push_back(
+        {at, static_cast<std::uint32_t>(spelling.size()) | (keyIsSpelling ? Record::kKeyIsSpelling : 0)});
     owned.chains.push_back(kNoEntry);
     refresh();
     longestSpelling_ = std::max(longestSpelling_, spelling.size());
     insert(owned.spellingSlots, spellings_, index, spelling);
-    Slot& last = insert(owned.keySlots, keys_, index, key);
-    if (last.number != index) {
-        owned.chains.back() = last.number;
-        last.number = index;
+    std::uint32_t& last = insert(owned.keySlots, keys_, index, key);
+    const std::uint32_t mask = keys_.numberMask();
+    if ((last & mask) != index) {
+        owned.chains.back() = last & mask;
+        last = (last & ~mask) | index;
     }
 }
 
-WordTable::Slot& WordTable::insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text)
+std::uint32_t& WordTable::insert(std::vector<std::uint32_t>& slots, Slots& view, std::uint32_t number,
+                                 std::string_view text)
 {
-    if (tooFull(view.count, slots.size()))
+    // Every entry's number below the capacity, so that it fits the slot.
+    if (tooFull(view.count, slots.size()) || number >= slots.size())
         rehash(slots, view, std::max(kSmallestCapacity, slots.size() * 2));
     const std::uint64_t hash = wordHash(text);
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = view.tagOf(hash);
+    const std::uint32_t mask = view.numberMask();
     const bool keys = &view == &keys_;
     for (std::size_t s = view.home(hash);;) {
-        Slot& slot = slots[s];
-        if (slot.number == kNoEntry) {
-            slot = {tag, number};
+        std::uint32_t& slot = slots[s];
+        if (slot == kEmptySlot) {
+            slot = tag | number;
             ++view.count;
             return slot;
         }
-        if (slot.hash == tag && (keys ? (*this)[slot.number].key : (*this)[slot.number].spelling) == text)
+        const std::uint32_t stored = slot & mask;
+        if ((slot & ~mask) == tag && (keys ? (*this)[stored].key : (*this)[stored].spelling) == text)
             return slot;
         if (++s == slots.size())
             s = 0;
     }
 }
 
-void WordTable::rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity)
+void WordTable::rehash(std::vector<std::uint32_t>& slots, Slots& view, std::size_t capacity)
 {
-    std::vector<Slot> old(capacity, Slot{0, kNoEntry});
+    std::vector<std::uint32_t> old(capacity, kEmptySlot);
     old.swap(slots);
+    const std::uint32_t oldMask = view.numberMask();
     view.slots = slots.data();
-    view.capacity = capacity;
+    view.setCapacity(capacity);
     // The home slot comes from the hash's high half, which a slot does not
-    // keep: each text is hashed again.
+    // keep, and its kept bits move with the number's width: each text is
+    // hashed again.
     const bool keys = &view == &keys_;
-    for (const Slot& moved : old) {
-        if (moved.number == kNoEntry)
+    for (const std::uint32_t moved : old) {
+        if (moved == kEmptySlot)
             continue;
-        const Entry entry = (*this)[moved.number];
-        std::size_t s = view.home(wordHash(keys ? entry.key : entry.spelling));
-        while (slots[s].number != kNoEntry)
+        const std::uint32_t number = moved & oldMask;
+        const Entry entry = (*this)[number];
+        const std::uint64_t hash = wordHash(keys ? entry.key : entry.spelling);
+        std::size_t s = view.home(hash);
+        while (slots[s] != kEmptySlot)
             if (++s == capacity)
                 s = 0;
-        slots[s] = moved;
+        slots[s] = view.tagOf(hash) | number;
     }
 }
 
@@ -200,10 +212,10 @@ void WordTable::refresh()
     entryCount_ = owned.entries.size();
     chains_ = owned.chains.data();
     spellings_.slots = owned.spellingSlots.data();
-    spellings_.capacity = owned.spellingSlots.size();
+    spellings_.setCapacity(owned.spellingSlots.size());
     spellings_.entryCount = static_cast<std::uint32_t>(entryCount_);
     keys_.slots = owned.keySlots.data();
-    keys_.capacity = owned.keySlots.size();
+    keys_.setCapacity(owned.keySlots.size());
     keys_.entryCount = static_cast<std::uint32_t>(entryCount_);
 }
 

@@ -4,12 +4,14 @@
 // A table is either built in memory (from the page files, or a session's own
 // words) or a view of the sections of a compiled index (dictionary_index.h)
 // mapped from disk; lookups run the same code over either.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +47,18 @@ struct IndexSection {
     std::uint32_t id = 0;
     std::string_view bytes;
 };
+
+// The section as an array of T: its size a whole number of them, its start
+// aligned for them; else IndexError naming the section.
+template <typename T> const T* sectionArray(std::string_view bytes, std::size_t& count, const char* name)
+{
+    if (bytes.size() % sizeof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section's size is not a whole number of records");
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(T) != 0)
+        throw IndexError(std::string("the ") + name + " section is not aligned");
+    count = bytes.size() / sizeof(T);
+    return reinterpret_cast<const T*>(bytes.data());
+}
 
 class WordTable {
 public:
@@ -98,10 +112,18 @@ public:
 
     Entry operator[](std::uint32_t index) const
     {
+        // An entry's text runs to where the next one's begins: the spelling,
+        // then its key unless the key is the spelling.
         const Record& record = entries_[index];
-        return {{text_ + record.spelling, record.spellingLength}, {text_ + record.key, record.keyLength}};
+        const std::size_t end = index + 1 < entryCount_ ? entries_[index + 1].at : textSize_;
+        const std::string_view spelling(text_ + record.at, record.spellingLength());
+        if (record.keyIsSpelling())
+            return {spelling, spelling};
+        return {spelling, {spelling.data() + spelling.size(), end - record.at - spelling.size()}};
     }
     std::size_t size() const { return entryCount_; }
+    // A view of an index, unchanged since it was made.
+    bool isView() const { return !owned_; }
     std::size_t spellingCount() const { return spellings_.count; }
     std::size_t longestSpelling() const { return longestSpelling_; }
 
@@ -117,26 +139,42 @@ public:
     }
     std::uint32_t nextOfKey(std::uint32_t index) const { return chains_[index]; }
 
-    // The stored layout of an entry and of a hash slot.
+    // The stored layout of an entry and of a hash slot. The entries' texts
+    // lie in their order, back to back, so an entry holds only where its
+    // text begins and how long its spelling is; the key is the rest.
     struct Record {
-        std::uint32_t spelling;
-        std::uint32_t key;
-        std::uint32_t spellingLength;
-        std::uint32_t keyLength;
+        static constexpr std::uint32_t kKeyIsSpelling = 1u << 31;
+        std::uint32_t at;
+        std::uint32_t spelling; // its length, kKeyIsSpelling set when the key is the spelling
+        std::uint32_t spellingLength() const { return spelling & ~kKeyIsSpelling; }
+        bool keyIsSpelling() const { return (spelling & kKeyIsSpelling) != 0; }
     };
-    struct Slot {
-        std::uint32_t hash;   // the low half of the text's hash
-        std::uint32_t number; // an entry, or kNoEntry for an empty slot
-    };
+    // A hash slot (u32): the entry's number in its low bits (as many as the
+    // table's capacity needs, so that every number below it fits) and the
+    // low bits of the text's hash above them, to skip most text comparisons;
+    // all bits set when empty.
+    static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
 
 private:
     // Open addressing with linear probing; the high half of the hash picks
-    // the first slot, the low half is kept to skip most text comparisons.
+    // the first slot.
     struct Slots {
-        const Slot* slots = nullptr;
+        const std::uint32_t* slots = nullptr;
         std::size_t capacity = 0;
         std::size_t count = 0;
         std::uint32_t entryCount = 0; // a slot naming no entry is passed over
+        int numberBits = 0;
+        void setCapacity(std::size_t size)
+        {
+            capacity = size;
+            numberBits = std::bit_width(size);
+        }
+        std::uint32_t numberMask() const
+        {
+            return static_cast<std::uint32_t>((std::uint64_t{1} << numberBits) - 1);
+        }
+        // The hash's bits a slot keeps, in their place above the number.
+        std::uint32_t tagOf(std::uint64_t hash) const { return static_cast<std::uint32_t>(hash << numberBits); }
         std::size_t home(std::uint64_t hash) const
         {
             return static_cast<std::size_t>(((hash >> 32) * capacity) >> 32);
@@ -146,13 +184,16 @@ private:
         {
             if (capacity == 0)
                 return kNoEntry;
-            const auto tag = static_cast<std::uint32_t>(hash);
+            const std::uint32_t tag = tagOf(hash);
+            const std::uint32_t mask = numberMask();
             std::size_t s = home(hash);
             for (std::size_t probes = capacity; probes > 0; --probes) {
-                const Slot& slot = slots[s];
-                if (slot.number == kNoEntry ||
-                    (slot.hash == tag && slot.number < entryCount && textOf(slot.number) == text))
-                    return slot.number;
+                const std::uint32_t slot = slots[s];
+                if (slot == kEmptySlot)
+                    return kNoEntry;
+                const std::uint32_t number = slot & mask;
+                if ((slot & ~mask) == tag && number < entryCount && textOf(number) == text)
+                    return number;
                 if (++s == capacity)
                     s = 0;
             }
@@ -162,8 +203,8 @@ private:
     struct Owned {
         std::vector<char> text;
         std::vector<Record> entries;
-        std::vector<Slot> spellingSlots;
-        std::vector<Slot> keySlots;
+        std::vector<std::uint32_t> spellingSlots;
+        std::vector<std::uint32_t> keySlots;
         std::vector<std::uint32_t> chains;
     };
 
@@ -172,8 +213,8 @@ private:
                           std::shared_ptr<const void> storage, const CheckedPart& checked);
     // Stores `number` for its text in a built table's slots unless one is
     // stored already; returns that slot.
-    Slot& insert(std::vector<Slot>& slots, Slots& view, std::uint32_t number, std::string_view text);
-    void rehash(std::vector<Slot>& slots, Slots& view, std::size_t capacity);
+    std::uint32_t& insert(std::vector<std::uint32_t>& slots, Slots& view, std::uint32_t number, std::string_view text);
+    void rehash(std::vector<std::uint32_t>& slots, Slots& view, std::size_t capacity);
     // Points the views at the owned vectors after they changed.
     void refresh();
     // A view's entries copied into a built table.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -70,7 +71,22 @@ bool noticed(const Lexicon& lexicon, const std::string& part)
 TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
 {
     const IndexedDataSet data;
-    ASSERT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    // A stem no page file lists keeps its class too.
+    std::ofstream(data.path(kWordClassesFileName), std::ios::app) << "kAgaLavu^\tverb\n";
+    {
+        DiskTextFiles files;
+        data.writeIndex(dictionaryIndexOf(files, data.dataSet()));
+    }
+    {
+        // Its suggestion index is sound and made with this program's rules.
+        const IndexOpening opening = openDictionaryIndex(data.dataSet());
+        ASSERT_EQ(opening.state, State::Used);
+        opening.late.check();
+        (void)SuggestionIndex::view([&](std::uint32_t id) { return opening.late.section(id); }, opening.words.size());
+        EXPECT_EQ(opening.late.section(SuggestionIndex::kRulesSection),
+                  SuggestionIndex::rulesStamp([&](std::uint32_t i) { return opening.words[i].spelling; },
+                                              opening.words.size()));
+    }
     const Lexicon indexed = data.load();
     EXPECT_FALSE(noticed(indexed, ""));
     // A word added to a dictionary loaded from the index (a tool's, not a
@@ -94,6 +110,10 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
         {"kAgaLamA^", StemWithEnding}, {"kAgaLakAkA", Compound}, {"kAgaLakAch", Compound},
         {"rame", StemWithEnding}, // a verb's ending: wordclass.txt read from the index too
         {"xyz", Unlisted},        {"kAgaLx", Unlisted},
+        // Misspelled words with suggestions found through the suggestion
+        // index, the index's own (checked at this first use) or built.
+        {"kAgal", Unlisted},      {"AdaT", Unlisted},         {"kAmal", Unlisted},
+        {"gahar", Unlisted},
     };
     for (const auto& c : cases) {
         const Lexicon::Verdict expected = fromPages.check(c.word);
@@ -108,8 +128,14 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
         EXPECT_EQ(verdict.root, expected.root) << c.word;
         EXPECT_EQ(verdict.compound, expected.compound) << c.word;
         EXPECT_EQ(indexed.suggest(c.word), fromPages.suggest(c.word)) << c.word;
+        EXPECT_EQ(indexed.classesOf(c.word), fromPages.classesOf(c.word)) << c.word;
     }
     EXPECT_EQ(indexed.size(), fromPages.size());
+    EXPECT_FALSE(indexed.suggest("kAgal").empty());
+    for (const char* stem : {"bolavu^", "kAgaL", "kAgaLavu^"})
+        EXPECT_EQ(indexed.classesOf(stem), fromPages.classesOf(stem)) << stem;
+    EXPECT_EQ(indexed.classesOf("bolavu^"), kNoun | kVerb);
+    EXPECT_EQ(indexed.classesOf("kAgaLavu^"), kVerb);
 }
 
 TEST(DictionaryIndex, AChangedPageFileIsNoticed)
@@ -150,15 +176,16 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         std::memcpy(entries.data() + sizeof(WordTable::Record), &far, sizeof far);
         std::vector<IndexSection> sections;
         for (std::uint32_t id : {kPageStampSection, WordTable::kTextSection, WordTable::kSpellingSlotSection,
-                                 WordTable::kKeySlotSection, WordTable::kChainSection, WordTable::kCountSection})
+                                 WordTable::kKeySlotSection, WordTable::kChainSection, WordTable::kCountSection,
+                                 kEntryClassesSection})
             sections.push_back({id, index.section(id)});
         sections.push_back({WordTable::kEntrySection, entries});
         crafted = encodeIndex(sections);
     }
-    std::string flipped = good;
-    flipped[flipped.size() / 2] ^= 0x20;
-    std::string otherVersion = good;
-    otherVersion[8] = 9;
+    std::string flipped = good; // a letter of the words
+    flipped[static_cast<std::size_t>(IndexFile(good).section(WordTable::kTextSection).data() - good.data())] ^= 0x20;
+    std::string otherVersion = good; // the layout before this one
+    otherVersion[8] = 2;
     const struct {
         std::string bytes;
         State state;
@@ -169,7 +196,7 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         {"", State::Damaged, "truncated"},
         {flipped, State::Damaged, "checksum"},
         {"QUORLIDY" + good.substr(8), State::Damaged, "signature"},
-        {otherVersion, State::OtherVersion, "version 9"},
+        {otherVersion, State::OtherVersion, "version 2"},
         {crafted, State::Damaged, "entry 1 lies outside the text"},
     };
     for (const auto& c : cases) {
@@ -181,6 +208,69 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         EXPECT_TRUE(noticed(lexicon, opening.reason)) << c.reason;
         EXPECT_TRUE(lexicon.check("ADaTano").correct); // from the page files
     }
+}
+
+TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead)
+{
+    const IndexedDataSet data;
+    const std::string good = data.index();
+    // The index made anew with some of its late sections changed.
+    const std::vector<std::uint32_t> lateIds = {SuggestionIndex::kBucketSection, SuggestionIndex::kHashSection,
+                                                SuggestionIndex::kEntrySection, SuggestionIndex::kLetterSection,
+                                                SuggestionIndex::kLetterStartSection, SuggestionIndex::kRulesSection};
+    auto lateSection = [&](std::uint32_t id) { return std::string(IndexFile(good).late().section(id)); };
+    auto withLate = [&](std::uint32_t changedId, const std::string& changed) {
+        const IndexFile index(good);
+        std::vector<IndexSection> sections;
+        for (std::uint32_t id : {kPageStampSection, WordTable::kTextSection, WordTable::kEntrySection,
+                                 WordTable::kSpellingSlotSection, WordTable::kKeySlotSection, WordTable::kChainSection,
+                                 WordTable::kCountSection, kEntryClassesSection})
+            sections.push_back({id, index.section(id)});
+        std::vector<IndexSection> late;
+        for (std::uint32_t id : lateIds)
+            late.push_back({id, id == changedId ? std::string_view(changed) : index.late().section(id)});
+        return encodeIndex(sections, late);
+    };
+    std::string farEntry = lateSection(SuggestionIndex::kEntrySection);
+    const auto far = static_cast<std::uint32_t>(IndexFile(good).section(kEntryClassesSection).size());
+    std::memcpy(farEntry.data(), &far, sizeof far); // the first number's entry, past the last
+    std::string flipped = good;
+    flipped[flipped.size() - 12] ^= 0x20;
+    std::string buckets = lateSection(SuggestionIndex::kBucketSection);
+    std::memset(buckets.data() + sizeof(std::uint32_t), 0xFF, sizeof(std::uint32_t)); // past the numbers
+    std::string otherRules = lateSection(SuggestionIndex::kRulesSection);
+    otherRules[0] ^= 0x01;
+
+    fs::remove(data.path(kIndexFileName));
+    const Lexicon fromPages = data.load();
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {flipped, "checksum of its suggestion index"},
+        {withLate(SuggestionIndex::kEntrySection, farEntry), "suggestion number 0 names no entry"},
+        {withLate(SuggestionIndex::kBucketSection, buckets), "buckets are out of order at 1"},
+    };
+    for (const auto& c : cases) {
+        data.writeIndex(c.bytes);
+        // Used for checking: a start does not read the suggestion index.
+        const IndexOpening opening = openDictionaryIndex(data.dataSet());
+        ASSERT_EQ(opening.state, State::Used) << c.reason;
+        try {
+            opening.late.check();
+            (void)SuggestionIndex::view([&](std::uint32_t id) { return opening.late.section(id); }, opening.words.size());
+            ADD_FAILURE() << c.reason << ": not refused";
+        } catch (const IndexError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(data.load().suggest("kAgal"), fromPages.suggest("kAgal")) << c.reason;
+    }
+
+    // Sound, but made with other rules of letters (its stamp differs from
+    // what this program makes of the words): built instead too.
+    data.writeIndex(withLate(SuggestionIndex::kRulesSection, otherRules));
+    EXPECT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    EXPECT_EQ(data.load().suggest("kAgal"), fromPages.suggest("kAgal"));
 }
 
 } // namespace
