@@ -404,7 +404,7 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
             opening.reason = changed + " changed since it was made";
             return opening;
         }
-        opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, mapping, release);
+        opening.words = WordTable::view([&](std::uint32_t id) { return index.section(id); }, mapping);
         opening.entryClasses = index.section(kEntryClassesSection);
         if (opening.entryClasses.size() != opening.words.size())
             throw IndexError("its word classes do not match the entries");

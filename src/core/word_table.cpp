@@ -29,14 +29,8 @@ template <typename T> std::string_view bytesOf(const std::vector<T>& items)
 
 WordTable WordTable::view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
                           std::string_view keySlots, std::string_view chains, std::string_view counts,
-                          std::shared_ptr<const void> storage, const CheckedPart& checked)
+                          std::shared_ptr<const void> storage)
 {
-    // The items of one block are checked, then the block is given back.
-    constexpr std::size_t kBlock = 1 << 16;
-    auto done = [&](const auto* items, std::size_t from, std::size_t to) {
-        if (checked)
-            checked({reinterpret_cast<const char*>(items + from), (to - from) * sizeof *items});
-    };
     if (entries.data() == nullptr || spellingSlots.data() == nullptr || keySlots.data() == nullptr ||
         chains.data() == nullptr || text.data() == nullptr || counts.data() == nullptr)
         throw IndexError("a section of the word table is missing");
@@ -54,31 +48,13 @@ WordTable WordTable::view(std::string_view text, std::string_view entries, std::
     table.chains_ = sectionArray<std::uint32_t>(chains, chainCount, "key chain");
     if (chainCount != table.entryCount_)
         throw IndexError("the key chains do not match the entries");
-    for (std::size_t from = 0; from < table.entryCount_; from += kBlock) {
-        const std::size_t to = std::min(table.entryCount_, from + kBlock);
-        for (std::size_t i = from; i < to; ++i) {
-            // Each entry's text begins where the one before ends (at or
-            // after its spelling) and ends where the next begins.
-            const Record& record = table.entries_[i];
-            const std::uint64_t end = i + 1 < table.entryCount_ ? table.entries_[i + 1].at : table.textSize_;
-            if (record.at > end || end > table.textSize_ ||
-                (i > 0 && record.at < table.entries_[i - 1].at + std::uint64_t{table.entries_[i - 1].spellingLength()}))
-                throw IndexError("entry " + std::to_string(i + (end > table.textSize_ ? 1 : 0)) +
-                                 " lies outside the text");
-            if (record.spellingLength() > end - record.at ||
-                (record.keyIsSpelling() && record.spellingLength() != end - record.at))
-                throw IndexError("entry " + std::to_string(i) + " lies outside the text");
-            if (table.chains_[i] != kNoEntry && table.chains_[i] >= i)
-                throw IndexError("the key chain of entry " + std::to_string(i) + " does not lead back");
-            table.longestSpelling_ = std::max<std::size_t>(table.longestSpelling_, record.spellingLength());
-        }
-        done(table.entries_, from, to);
-        done(table.chains_, from, to);
-    }
-    std::uint64_t distinct[2];
-    std::memcpy(distinct, counts.data(), sizeof distinct);
-    for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, distinct[0], "spelling"},
-                                             std::tuple{keySlots, &table.keys_, distinct[1], "key"}}) {
+    std::uint64_t counted[3];
+    std::memcpy(counted, counts.data(), sizeof counted);
+    // Only limits of the searches for compounds and suggestions: a wrong
+    // one makes them search less or longer, never outside the text.
+    table.longestSpelling_ = static_cast<std::size_t>(std::min<std::uint64_t>(counted[2], table.textSize_));
+    for (auto [bytes, slots, count, name] : {std::tuple{spellingSlots, &table.spellings_, counted[0], "spelling"},
+                                             std::tuple{keySlots, &table.keys_, counted[1], "key"}}) {
         std::size_t capacity = 0;
         slots->slots = sectionArray<std::uint32_t>(bytes, capacity, name);
         slots->setCapacity(capacity);
@@ -93,6 +69,7 @@ std::vector<IndexSection> WordTable::sections() const
 {
     counts_[0] = spellings_.count;
     counts_[1] = keys_.count;
+    counts_[2] = longestSpelling_;
     return {{kTextSection, {text_ == nullptr ? "" : text_, textSize_}},
             {kEntrySection, {reinterpret_cast<const char*>(entries_), entryCount_ * sizeof(Record)}},
             {kSpellingSlotSection, {reinterpret_cast<const char*>(spellings_.slots), spellings_.capacity * sizeof(std::uint32_t)}},

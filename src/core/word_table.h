@@ -88,17 +88,18 @@ public:
 
     // A view of an index's sections, kept alive by `storage`. `sectionOf`
     // gives a section's bytes, or an empty view when the index lacks it.
-    // Every size, offset, length and chain is checked here; a fault throws
-    // IndexError naming it. The hash tables are checked as they are used,
-    // which costs a lookup next to nothing and the start a pass over them:
-    // a slot naming no entry is passed over, and a probe ends after every
-    // slot. `checked` is told of each part read for the check.
+    // Every section's size is checked here, a fault throwing IndexError
+    // naming it; the entries, chains and hash slots are checked where they
+    // are used, which costs a lookup next to nothing and the start no pass
+    // over them: an entry outside the text spells nothing, a chain link that
+    // does not lead back ends the chain, a slot naming no entry is passed
+    // over, and a probe ends after every slot.
     template <typename SectionOf>
-    static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage, const CheckedPart& checked = {})
+    static WordTable view(SectionOf sectionOf, std::shared_ptr<const void> storage)
     {
         return view(sectionOf(kTextSection), sectionOf(kEntrySection), sectionOf(kSpellingSlotSection),
                     sectionOf(kKeySlotSection), sectionOf(kChainSection), sectionOf(kCountSection),
-                    std::move(storage), checked);
+                    std::move(storage));
     }
     // The sections of this table, to be written into an index; valid while
     // the table lives unchanged.
@@ -113,9 +114,13 @@ public:
     Entry operator[](std::uint32_t index) const
     {
         // An entry's text runs to where the next one's begins: the spelling,
-        // then its key unless the key is the spelling.
+        // then its key unless the key is the spelling. An entry of a view
+        // that does not lie so in the text is damaged: it spells nothing.
         const Record& record = entries_[index];
         const std::size_t end = index + 1 < entryCount_ ? entries_[index + 1].at : textSize_;
+        if (record.at > end || end > textSize_ || record.spellingLength() > end - record.at ||
+            (record.keyIsSpelling() && record.spellingLength() != end - record.at))
+            return {};
         const std::string_view spelling(text_ + record.at, record.spellingLength());
         if (record.keyIsSpelling())
             return {spelling, spelling};
@@ -137,7 +142,13 @@ public:
     {
         return keys_.find(key, wordHash(key), [this](std::uint32_t i) { return (*this)[i].key; });
     }
-    std::uint32_t nextOfKey(std::uint32_t index) const { return chains_[index]; }
+    // A chain leads to earlier entries only, so that it always ends; a
+    // link of a damaged view that does not ends it.
+    std::uint32_t nextOfKey(std::uint32_t index) const
+    {
+        const std::uint32_t next = chains_[index];
+        return next < index ? next : kNoEntry;
+    }
 
     // The stored layout of an entry and of a hash slot. The entries' texts
     // lie in their order, back to back, so an entry holds only where its
@@ -210,7 +221,7 @@ private:
 
     static WordTable view(std::string_view text, std::string_view entries, std::string_view spellingSlots,
                           std::string_view keySlots, std::string_view chains, std::string_view counts,
-                          std::shared_ptr<const void> storage, const CheckedPart& checked);
+                          std::shared_ptr<const void> storage);
     // Stores `number` for its text in a built table's slots unless one is
     // stored already; returns that slot.
     std::uint32_t& insert(std::vector<std::uint32_t>& slots, Slots& view, std::uint32_t number, std::string_view text);
@@ -227,7 +238,9 @@ private:
     const std::uint32_t* chains_ = nullptr;
     Slots spellings_;
     Slots keys_;
-    mutable std::uint64_t counts_[2] = {}; // what sections() gives as the count section
+    // What sections() gives as the count section: distinct spellings and
+    // keys, the longest spelling.
+    mutable std::uint64_t counts_[3] = {};
     std::size_t longestSpelling_ = 0;
     std::unique_ptr<Owned> owned_ = std::make_unique<Owned>(); // null in a view
     std::shared_ptr<const void> storage_;                      // the mapping a view reads

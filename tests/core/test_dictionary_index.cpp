@@ -197,7 +197,6 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         {flipped, State::Damaged, "checksum"},
         {"QUORLIDY" + good.substr(8), State::Damaged, "signature"},
         {otherVersion, State::OtherVersion, "version 2"},
-        {crafted, State::Damaged, "entry 1 lies outside the text"},
     };
     for (const auto& c : cases) {
         data.writeIndex(c.bytes);
@@ -208,6 +207,19 @@ TEST(DictionaryIndex, ADamagedIndexIsRefusedWithItsReason)
         EXPECT_TRUE(noticed(lexicon, opening.reason)) << c.reason;
         EXPECT_TRUE(lexicon.check("ADaTano").correct); // from the page files
     }
+
+    // A crafted entry under a valid checksum is met where it is used: it
+    // spells nothing, and the other words stay listed.
+    const IndexFile goodIndex(good);
+    const WordTable goodWords = WordTable::view([&](std::uint32_t id) { return goodIndex.section(id); }, nullptr);
+    const std::string damagedWord(goodWords[1].spelling), nextWord(goodWords[2].spelling);
+    data.writeIndex(crafted);
+    ASSERT_EQ(openDictionaryIndex(data.dataSet()).state, State::Used);
+    const Lexicon lexicon = data.load();
+    EXPECT_FALSE(lexicon.contains(damagedWord));
+    EXPECT_TRUE(lexicon.contains(nextWord));
+    const std::vector<std::string> suggested = lexicon.suggest(damagedWord);
+    EXPECT_EQ(std::ranges::count(suggested, damagedWord), 0);
 }
 
 TEST(DictionaryIndex, ADamagedSuggestionIndexIsFoundAtItsFirstUseAndBuiltInstead)
