@@ -110,13 +110,15 @@ std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataS
 }
 
 Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings,
-                               const std::vector<StemClass>& classes)
+                               const std::vector<StemClass>& classes, std::string wordSources)
 {
     Lexicon lexicon;
     for (const std::string& spelling : spellings)
         lexicon.add(spelling);
     lexicon.data_->setEndings(std::move(endings));
     lexicon.data_->setClassesOnce(classes);
+    lexicon.data_->wordSourcesRead = std::move(wordSources);
+    lexicon.data_->wordSourcesText = lexicon.data_->wordSourcesRead;
     return lexicon;
 }
 

@@ -99,9 +99,11 @@ public:
     // from a personal list) stay its own, so sessions on other threads and
     // windows never see them and the dictionary needs no lock.
     explicit Lexicon(std::shared_ptr<const Lexicon> dictionary);
-    // A lexicon of the given spellings, endings and stems' classes (tests, tools).
+    // A lexicon of the given spellings, endings, stems' classes and
+    // word_sources.txt's text (tests, tools).
     static Lexicon fromSpellings(const std::vector<std::string>& spellings,
-                                 std::vector<EndingRule> endings = {}, const std::vector<StemClass>& classes = {});
+                                 std::vector<EndingRule> endings = {}, const std::vector<StemClass>& classes = {},
+                                 std::string wordSources = {});
 
     // The exact spelling is in the dictionary (or was added).
     bool contains(std::string_view roman) const;
