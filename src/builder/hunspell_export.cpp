@@ -293,14 +293,19 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
     const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules, classes, wordSources);
     std::vector<std::string> forbiddenForms; // the check refuses them, though listed or read with an ending
     std::vector<std::string> words = distinct;
+    std::unordered_map<std::string, WordClasses> bareClasses;
     // A listed word with its candra marks left out, which the check accepts.
     for (const std::string& roman : distinct) {
         if (roman.find(scheme::kCandra) == std::string::npos)
             continue;
         std::string bare = roman;
         std::erase(bare, scheme::kCandra);
-        if (!lexicon.contains(bare) && lexicon.check(bare).correct && seen.insert(bare).second)
+        if (!lexicon.contains(bare) && lexicon.check(bare).correct && seen.insert(bare).second) {
+            // It takes the endings of the marked word's class.
+            if (const auto classed = classOf.find(roman); classed != classOf.end())
+                bareClasses.emplace(bare, classed->second);
             words.push_back(std::move(bare));
+        }
     }
     std::vector<std::string> gujaratiWords;
     std::string lines;
@@ -316,7 +321,10 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
         }
         std::string flags;
         const auto classed = classOf.find(roman);
-        const WordClasses wordClasses = classed == classOf.end() ? 0 : classed->second;
+        const auto bareClassed = bareClasses.find(roman);
+        const WordClasses wordClasses = classed != classOf.end()       ? classed->second
+                                        : bareClassed != bareClasses.end() ? bareClassed->second
+                                                                           : 0;
         for (std::size_t f = 0; f < strips.size(); ++f) {
             const std::string& strip = strips[f];
             // A flag is an affix class: only stems of the rule's class carry it.

@@ -258,7 +258,7 @@ bool Lexicon::isListedWithCandraLeftOut(std::string_view roman) const
             from = vowels[bit];
         }
         variant.append(roman.substr(from));
-        if (contains(variant))
+        if (contains(variant) || !data_->stemOf(variant).empty())
             return true;
     }
     return false;
@@ -284,7 +284,9 @@ bool Lexicon::hasOtherSpelling(std::string_view roman) const
 void Lexicon::add(std::string roman)
 {
     Data& data = *data_;
-    if (roman.empty() || contains(roman))
+    // A listed word the check refuses (a slip of a counted word) is the
+    // session's own once added, and accepted.
+    if (roman.empty() || (contains(roman) && check(roman).correct))
         return;
     data.addEntry(roman, lookupKey(roman));
     if (data.suggestionIndex.finished())

@@ -162,10 +162,10 @@ public:
     // A listed word is the word with a virama put between two of its
     // consonants: the word is most likely that word with the virama left out.
     bool isListedWithViramaLeftOut(std::string_view roman) const;
-    // The spelling is a listed word with every candra mark left out (ઓફિસ
-    // for ઑફિસ, બેન્ક for બૅન્ક): writers leave it out of loanwords' ઑ and
-    // ઍ as often as not. Words of more than kMostCandraVowels o and e
-    // letters are not tried.
+    // The spelling is a listed word, or a listed stem with an ending, with
+    // every candra mark left out (ઓફિસ for ઑફિસ, બેન્કમાં for બૅન્ક + માં):
+    // writers leave it out of loanwords' ઑ and ઍ as often as not. Words of
+    // more than kMostCandraVowels o and e letters are not tried.
     bool isListedWithCandraLeftOut(std::string_view roman) const;
     static constexpr std::size_t kMostCandraVowels = 6;
     // A word the counted text holds at least kLeastCountedTimes times
