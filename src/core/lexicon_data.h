@@ -265,6 +265,11 @@ struct Lexicon::Data {
     // doubled or dropped letter read as a compound too often (kar + ravAnA
     // for kararavAnA, a slip of karavAnA): such splits are not taken.
     bool isCompound(std::string_view word) const;
+    // Prefixes Gujarati writes before any word, short as they are: puna:
+    // (પુનઃ, again: પુનઃગોઠવી) and bin (બિન, not: બિનવર્ગીકૃત); the lists
+    // hold a hundred and more words so made. A compound may begin with one.
+    static constexpr std::string_view kCompoundPrefixes[] = {"puna:", "bin"};
+    static bool isCompoundPrefix(std::string_view part);
 
     // What may be left of the stem before `ending` in a word whose letters
     // before the ending are `before`: a consonant meets a consonant ending

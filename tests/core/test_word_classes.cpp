@@ -107,6 +107,9 @@ TEST(WordClasses, CompoundsAcceptedAndRefused)
         {"vijetaTAno", false},    // vijet + TAno, but the key of vIjetaTA + no
         {"shabDamAL", false},     // the second part not listed
         {"maherabANI", false},    // maher + bANI, but the listed maherabAnI with ણ for ન
+        {"puna:mALA", true},      // a prefix, short as it is: puna: (પુનઃ), bin (બિન)
+        {"binasADhan", true},
+        {"kinasADhan", false},    // two consonants, and no prefix
     };
     for (const Case& c : cases)
         EXPECT_EQ(lexicon.check(c.word).compound, c.compound) << c.word;
