@@ -115,16 +115,22 @@ public:
         std::string root;
         bool compound = false;
     };
-    // Correct when the spelling is in the dictionary. Else, when the word's
+    // Correct when the spelling is in the dictionary, unless one list alone
+    // names it, the counted text never holds it and it is a slip of a word
+    // the text holds (isSlipOfCountedWord); correct when it is a listed
+    // word or stem with an ending with its candra marks left out
+    // (isListedWithCandraLeftOut). Else, when the word's
     // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
     // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
     // spelt exactly, with an ending of endings.txt of the stem's class
     // (takesEnding), unless it is a listed word with a virama left out
-    // (isListedWithViramaLeftOut). Else, unless a listed
+    // (isListedWithViramaLeftOut) or a slip of a counted word while the
+    // text holds none of the stems it reads as. Else, unless a listed
     // stem with an ending has the word's key (hasOtherSpelling) or a listed
     // word is one slip within kCompoundSlipLimit away, correct
     // when it is a compound as Gujarati writes them (shabDa + mALA): a
-    // listed word of at least kCompoundFirstConsonants consonants followed
+    // listed word of at least kCompoundFirstConsonants consonants (or a
+    // prefix of Data::kCompoundPrefixes, પુનઃ or બિન) followed
     // by another, or by a listed stem with an ending, of at least
     // kCompoundSecondConsonants, the consonant ending the first part not the
     // one beginning the second. Else misspelled.
