@@ -28,10 +28,10 @@ std::vector<EndingRule> readEndings(const std::string& tablesDir)
 }
 
 // gu_IN.dic and gu_IN.aff from the records' spellings, the endings and the stems' classes.
-void exportHunspell(const Dictionary& built, const std::vector<EndingRule>& endings, const std::string& folder,
-                    std::ostream& out)
+void exportHunspell(const Dictionary& built, const std::vector<EndingRule>& endings, const std::string& wordSources,
+                    const std::string& folder, std::ostream& out)
 {
-    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(built), endings, built.classes);
+    const HunspellDictionary dictionary = makeHunspellDictionary(spellingsOf(built), endings, built.classes, wordSources);
     writeHunspellDictionary(dictionary, folder);
     out << "hunspell words\t" << dictionary.words << '\n';
     out << "hunspell forbidden forms\t" << dictionary.forbidden << '\n';
@@ -184,12 +184,13 @@ int runBuildDictionary(const std::vector<std::string>& arguments, const std::str
         counts.curated.name = options.curatedPath;
         const std::vector<EndingRule> endings = readEndings(options.tablesDir);
         const Dictionary dictionary = buildDictionary(curated, lists, glyphs, endings, counts);
+        const std::string wordSources =
+            wordSourcesText(lists, dictionary.pages, readWordCounts(options.frequenciesPath));
         if (!options.outputDir.empty())
-            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts,
-                         wordSourcesText(lists, dictionary.pages, readWordCounts(options.frequenciesPath)));
+            writeDataSet(dictionary, options.tablesDir, options.outputDir, options.force, counts, wordSources);
         printCounts(out, counts);
         if (!options.hunspellDir.empty())
-            exportHunspell(dictionary, endings, options.hunspellDir, out);
+            exportHunspell(dictionary, endings, wordSources, options.hunspellDir, out);
         if (!options.indexDir.empty())
             writeDictionaryIndex(options.indexDir);
         out.flush();

@@ -265,7 +265,7 @@ Dictionary buildDictionary(const std::vector<CuratedWord>& curated, const std::v
                     continue; // a repeat, counted as one when collected
                 if (main->hasOtherSpelling(spelling))
                     converted[i].skip = SkipReason::OtherSpelling;
-                else if (const Lexicon::Verdict verdict = main->check(spelling); verdict.correct && !verdict.compound)
+                else if (const Lexicon::Verdict verdict = main->check(spelling); !verdict.root.empty())
                     converted[i].skip = SkipReason::Inflected;
                 else if (mayBeSlip[i] && oneSlipFrom(codePointsOf(normaliseWord(fresh[i])), mainWords))
                     converted[i].skip = SkipReason::OneSlip;

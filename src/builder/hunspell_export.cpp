@@ -1,6 +1,8 @@
 #include "builder/hunspell_export.h"
 
+#include "core/roman_scheme.h"
 #include "core/slip_costs.h"
+#include "core/word_sources.h"
 #include "core/transliteration.h"
 #include "platform/output_file.h"
 #include "platform/utf8.h"
@@ -217,6 +219,38 @@ std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::
     return {forms.begin(), forms.end()};
 }
 
+std::vector<std::string> slipsOfCountedWords(const Lexicon& lexicon, const std::string& wordSources)
+{
+    std::set<std::string> forms;
+    std::string slip;
+    // Every letter and sign of the Gujarati block, as lettersOf gives them.
+    constexpr char kFirstLetter = 0x01;
+    constexpr char kLastLetter = 0x63;
+    auto tryForm = [&](const std::string& letters, const std::string& counted) {
+        if (slips::slipCost(letters, counted, Lexicon::kCountedSlipLimit) > Lexicon::kCountedSlipLimit)
+            return;
+        translit::Result roman = translit::toRoman(slips::gujaratiOf(letters));
+        if (roman.ok() && !lexicon.contains(roman.text) && !lexicon.listedStem(roman.text).empty() &&
+            !lexicon.check(roman.text).correct)
+            forms.insert(std::move(roman.text));
+    };
+    forEachWordSources(wordSources, [&](std::string_view spelling, WordEvidence evidence) {
+        if (evidence.times < Lexicon::kLeastCountedTimes)
+            return;
+        const std::string counted = slips::lettersOf(spelling);
+        for (std::size_t at = 0; at <= counted.size(); ++at) {
+            if (at < counted.size())
+                tryForm(slip.assign(counted).erase(at, 1), counted);
+            for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
+                if (at < counted.size() && letter != counted[at])
+                    tryForm(slip.assign(counted).replace(at, 1, 1, letter), counted);
+                tryForm(slip.assign(counted).insert(at, 1, letter), counted);
+            }
+        }
+    });
+    return {forms.begin(), forms.end()};
+}
+
 std::string gujaratiWordChars()
 {
     std::string chars;
@@ -231,7 +265,7 @@ std::string gujaratiWordChars()
 
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
                                           const std::vector<EndingRule>& endingRules,
-                                          const std::vector<StemClass>& classes)
+                                          const std::vector<StemClass>& classes, const std::string& wordSources)
 {
     HunspellDictionary result;
     std::unordered_map<std::string_view, WordClasses> classOf;
@@ -252,12 +286,34 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
 
     std::unordered_set<std::string> seen;
     std::vector<std::string> distinct;
+    for (const std::string& roman : romanSpellings) {
+        if (seen.insert(roman).second)
+            distinct.push_back(roman);
+    }
+    const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules, classes, wordSources);
+    std::vector<std::string> forbiddenForms; // the check refuses them, though listed or read with an ending
+    std::vector<std::string> words = distinct;
+    std::unordered_map<std::string, WordClasses> bareClasses;
+    // A listed word with its candra marks left out, which the check accepts.
+    for (const std::string& roman : distinct) {
+        if (roman.find(scheme::kCandra) == std::string::npos)
+            continue;
+        std::string bare = roman;
+        std::erase(bare, scheme::kCandra);
+        if (!lexicon.contains(bare) && lexicon.check(bare).correct && seen.insert(bare).second) {
+            // It takes the endings of the marked word's class.
+            if (const auto classed = classOf.find(roman); classed != classOf.end())
+                bareClasses.emplace(bare, classed->second);
+            words.push_back(std::move(bare));
+        }
+    }
     std::vector<std::string> gujaratiWords;
     std::string lines;
-    for (const std::string& roman : romanSpellings) {
-        if (!seen.insert(roman).second)
+    for (const std::string& roman : words) {
+        if (!wordSources.empty() && lexicon.contains(roman) && !lexicon.check(roman).correct) {
+            forbiddenForms.push_back(roman);
             continue;
-        distinct.push_back(roman);
+        }
         const translit::Result gujarati = translit::toGujarati(roman);
         if (!gujarati.ok()) {
             ++result.refused;
@@ -265,7 +321,10 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
         }
         std::string flags;
         const auto classed = classOf.find(roman);
-        const WordClasses wordClasses = classed == classOf.end() ? 0 : classed->second;
+        const auto bareClassed = bareClasses.find(roman);
+        const WordClasses wordClasses = classed != classOf.end()       ? classed->second
+                                        : bareClassed != bareClasses.end() ? bareClassed->second
+                                                                           : 0;
         for (std::size_t f = 0; f < strips.size(); ++f) {
             const std::string& strip = strips[f];
             // A flag is an affix class: only stems of the rule's class carry it.
@@ -296,14 +355,19 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
 
     const std::string forbiddenFlag = std::to_string(strips.size() + 1);
     if (!endingRules.empty()) {
-        const Lexicon lexicon = Lexicon::fromSpellings(distinct, endingRules, classes);
-        for (const std::string& form : misspeltInflections(lexicon, distinct)) {
-            const translit::Result gujarati = translit::toGujarati(form);
-            if (!gujarati.ok())
-                continue;
-            lines += gujarati.text + "/" + forbiddenFlag + '\n';
-            ++result.forbidden;
-        }
+        for (std::string& form : misspeltInflections(lexicon, distinct))
+            forbiddenForms.push_back(std::move(form));
+        for (std::string& form : slipsOfCountedWords(lexicon, wordSources))
+            forbiddenForms.push_back(std::move(form));
+    }
+    std::sort(forbiddenForms.begin(), forbiddenForms.end());
+    forbiddenForms.erase(std::unique(forbiddenForms.begin(), forbiddenForms.end()), forbiddenForms.end());
+    for (const std::string& form : forbiddenForms) {
+        const translit::Result gujarati = translit::toGujarati(form);
+        if (!gujarati.ok())
+            continue;
+        lines += gujarati.text + "/" + forbiddenFlag + '\n';
+        ++result.forbidden;
     }
     result.dic = std::to_string(result.words + result.forbidden) + '\n' + lines;
 
@@ -314,7 +378,7 @@ HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanS
     aff += "WORDCHARS " + gujaratiWordChars() + "\n";
     aff += "TRY " + tryLine(gujaratiWords) + "\n";
     if (result.forbidden > 0) {
-        aff += "# Another spelling of a listed word's key, though it reads as a stem with an ending.\n";
+        aff += "# A listed word misspelt, though listed or read as a stem with an ending.\n";
         aff += "FORBIDDENWORD " + forbiddenFlag + "\n";
     }
     aff += "\n";

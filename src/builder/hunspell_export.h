@@ -40,9 +40,22 @@ std::vector<std::string> misspeltInflections(const Lexicon& lexicon, const std::
 // words themselves (for chhokaro + "Ano": strip ો, add ાનો after ર). The
 // misspeltInflections follow, flagged FORBIDDENWORD, so that hunspell
 // rejects them as the program does.
+//
+// With the words' evidence (word_sources.txt's text), the words the check
+// refuses as slips of a word the counted text holds are forbidden too: the
+// listed ones instead of their entry, and the listed stems with an ending
+// one likely slip from a counted word (slipsOfCountedWords). A listed word
+// with its candra marks left out, which the check accepts, is a word too.
 HunspellDictionary makeHunspellDictionary(const std::vector<std::string>& romanSpellings,
                                           const std::vector<EndingRule>& rules,
-                                          const std::vector<StemClass>& classes = {});
+                                          const std::vector<StemClass>& classes = {},
+                                          const std::string& wordSources = {});
+
+// The spellings one likely slip (at most Lexicon::kCountedSlipLimit) from a
+// word the counted text of word_sources.txt holds at least
+// Lexicon::kLeastCountedTimes times, that read as a listed stem with an
+// ending and that the check refuses. Sorted, each once.
+std::vector<std::string> slipsOfCountedWords(const Lexicon& lexicon, const std::string& wordSources);
 
 inline constexpr std::string_view kHunspellDicName = "gu_IN.dic";
 inline constexpr std::string_view kHunspellAffName = "gu_IN.aff";

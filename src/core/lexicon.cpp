@@ -13,6 +13,7 @@
 #include "platform/utf8.h"
 #include "startup/data_set.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -112,13 +113,15 @@ std::shared_ptr<const Lexicon> Lexicon::loadShared(TextFiles& files, const DataS
 }
 
 Lexicon Lexicon::fromSpellings(const std::vector<std::string>& spellings, std::vector<EndingRule> endings,
-                               const std::vector<StemClass>& classes)
+                               const std::vector<StemClass>& classes, std::string wordSources)
 {
     Lexicon lexicon;
     for (const std::string& spelling : spellings)
         lexicon.add(spelling);
     lexicon.data_->setEndings(std::move(endings));
     lexicon.data_->setClassesOnce(classes);
+    lexicon.data_->wordSourcesRead = std::move(wordSources);
+    lexicon.data_->wordSourcesText = lexicon.data_->wordSourcesRead;
     return lexicon;
 }
 
@@ -127,7 +130,18 @@ bool Lexicon::contains(std::string_view roman) const { return data_->contains(ro
 Lexicon::Verdict Lexicon::check(std::string_view roman) const
 {
     const Data& data = *data_;
-    if (contains(roman))
+    if (contains(roman)) {
+        // A word that one list alone names and the counted text never
+        // holds, one likely slip from a word the text holds often, is most
+        // likely a misspelling that list took in (આખ beside આખો).
+        if (!data.isOwnWordOfSession(roman)) {
+            const WordEvidence evidence = data.namedEvidence(roman);
+            if (evidence.sources <= 1 && evidence.times == 0 && isSlipOfCountedWord(roman))
+                return {};
+        }
+        return {true, {}};
+    }
+    if (isListedWithCandraLeftOut(roman))
         return {true, {}};
     // A listed word spelt another way is a misspelling even when the letters
     // could also be read as some stem and ending.
@@ -135,8 +149,19 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         return {};
     // A listed word with a virama left out (વરતમાન) often reads as some
     // listed stem with an ending (વરત + માન): it is that word misspelt.
-    if (std::string root = data.stemOf(roman); !root.empty())
-        return isListedWithViramaLeftOut(roman) ? Verdict{} : Verdict{true, std::move(root)};
+    if (std::string root = data.stemOf(roman); !root.empty()) {
+        if (isListedWithViramaLeftOut(roman))
+            return {};
+        // So is a stem with an ending one likely slip from a word the
+        // counted text holds often, when the text holds none of the stems
+        // it reads as (મહનો: મહ + નો, but મહિનો).
+        const bool stemSeen = data.forEachReading(roman, [&](const std::string& stem, WordClasses) {
+            return data.namedEvidence(stem).times > 0;
+        });
+        if (!stemSeen && isSlipOfCountedWord(roman))
+            return {};
+        return {true, std::move(root)};
+    }
     // A compound that is also some listed stem with an ending spelt another
     // way, or a listed word with one likely slip, is that word misspelt.
     if (data.isCompound(roman) && !hasOtherSpelling(roman) && !isListedOneSlipAway(roman, kCompoundSlipLimit))
@@ -170,6 +195,57 @@ void Lexicon::Data::fillSuggestionIndex() const
     suggestionIndex.finish();
 }
 
+void Lexicon::Data::readCounted() const
+{
+    std::call_once(countedRead, [this] {
+        // One pass: the offset of each line under its spelling, and the
+        // letters of the spellings the text holds.
+        namedIndex.reserve(std::count(wordSourcesText.begin(), wordSourcesText.end(), '\n'));
+        for (std::size_t at = 0; at < wordSourcesText.size();) {
+            const std::size_t end = std::min(wordSourcesText.find('\n', at), wordSourcesText.size());
+            std::string_view spelling;
+            WordEvidence evidence;
+            if (parseWordSourcesLine(wordSourcesText.substr(at, end - at), spelling, evidence)) {
+                namedIndex.insert(static_cast<std::uint32_t>(at), [this](std::uint32_t line) { return spellingAt(line); });
+                if (evidence.times > 0)
+                    timesOfCountedLetters.emplace(slips::lettersOf(spelling), evidence.times);
+            }
+            at = end + 1;
+        }
+    });
+}
+
+std::string_view Lexicon::Data::spellingAt(std::uint32_t line) const
+{
+    const std::string_view rest = wordSourcesText.substr(line);
+    return rest.substr(0, rest.find_first_of(" \t\r\n"));
+}
+
+WordEvidence Lexicon::Data::namedEvidence(std::string_view spelling) const
+{
+    readCounted();
+    const std::uint32_t line = namedIndex.find(spelling, [this](std::uint32_t at) { return spellingAt(at); });
+    if (line == kNoEntry)
+        return base ? base->namedEvidence(spelling) : WordEvidence{1, 0};
+    const std::string_view rest = wordSourcesText.substr(line);
+    std::string_view named;
+    WordEvidence evidence;
+    parseWordSourcesLine(rest.substr(0, rest.find('\n')), named, evidence);
+    return evidence;
+}
+
+bool Lexicon::isSlipOfCountedWord(std::string_view roman) const
+{
+    const Data& data = data_->base ? *data_->base : *data_;
+    data.readCounted();
+    if (data.timesOfCountedLetters.empty())
+        return false;
+    return slips::anyOneSlipAway(slips::lettersOf(roman), kCountedSlipLimit, [&](const std::string& letters) {
+        const auto counted = data.timesOfCountedLetters.find(letters);
+        return counted != data.timesOfCountedLetters.end() && counted->second >= kLeastCountedTimes;
+    });
+}
+
 std::string Lexicon::listedStem(std::string_view roman) const { return data_->stemOf(roman); }
 
 WordClasses Lexicon::classesOf(std::string_view spelling) const { return data_->classesOf(spelling); }
@@ -187,6 +263,34 @@ bool Lexicon::isListedWithViramaLeftOut(std::string_view roman) const
         found = listed.ok() && contains(listed.text);
     });
     return found;
+}
+
+bool Lexicon::isListedWithCandraLeftOut(std::string_view roman) const
+{
+    if (roman.find(scheme::kCandra) != std::string_view::npos)
+        return false;
+    std::vector<std::size_t> vowels; // each o and e, which may have lost its mark
+    for (std::size_t p = 0; p < roman.size(); ++p) {
+        if (roman[p] == 'o' || roman[p] == 'e')
+            vowels.push_back(p);
+    }
+    if (vowels.empty() || vowels.size() > kMostCandraVowels)
+        return false;
+    std::string variant;
+    for (std::size_t marks = 1; marks < (std::size_t{1} << vowels.size()); ++marks) {
+        variant.clear();
+        std::size_t from = 0;
+        for (std::size_t bit = 0; bit < vowels.size(); ++bit) {
+            if (!(marks & (std::size_t{1} << bit)))
+                continue;
+            variant.append(roman.substr(from, vowels[bit] - from)).push_back(scheme::kCandra);
+            from = vowels[bit];
+        }
+        variant.append(roman.substr(from));
+        if (contains(variant) || !data_->stemOf(variant).empty())
+            return true;
+    }
+    return false;
 }
 
 bool Lexicon::isListedOneSlipAway(std::string_view roman, int limit) const
@@ -209,7 +313,9 @@ bool Lexicon::hasOtherSpelling(std::string_view roman) const
 void Lexicon::add(std::string roman)
 {
     Data& data = *data_;
-    if (roman.empty() || contains(roman))
+    // A listed word the check refuses (a slip of a counted word) is the
+    // session's own once added, and accepted.
+    if (roman.empty() || (contains(roman) && check(roman).correct))
         return;
     data.addEntry(roman, lookupKey(roman));
     if (data.suggestionIndex.finished())

@@ -99,9 +99,11 @@ public:
     // from a personal list) stay its own, so sessions on other threads and
     // windows never see them and the dictionary needs no lock.
     explicit Lexicon(std::shared_ptr<const Lexicon> dictionary);
-    // A lexicon of the given spellings, endings and stems' classes (tests, tools).
+    // A lexicon of the given spellings, endings, stems' classes and
+    // word_sources.txt's text (tests, tools).
     static Lexicon fromSpellings(const std::vector<std::string>& spellings,
-                                 std::vector<EndingRule> endings = {}, const std::vector<StemClass>& classes = {});
+                                 std::vector<EndingRule> endings = {}, const std::vector<StemClass>& classes = {},
+                                 std::string wordSources = {});
 
     // The exact spelling is in the dictionary (or was added).
     bool contains(std::string_view roman) const;
@@ -113,16 +115,22 @@ public:
         std::string root;
         bool compound = false;
     };
-    // Correct when the spelling is in the dictionary. Else, when the word's
+    // Correct when the spelling is in the dictionary, unless one list alone
+    // names it, the counted text never holds it and it is a slip of a word
+    // the text holds (isSlipOfCountedWord); correct when it is a listed
+    // word or stem with an ending with its candra marks left out
+    // (isListedWithCandraLeftOut). Else, when the word's
     // lookup key is some other listed spelling's key, misspelled (i/I, u/U,
     // R/ru, S/sh, Gn/gn confusions). Else correct when it is a listed stem,
     // spelt exactly, with an ending of endings.txt of the stem's class
     // (takesEnding), unless it is a listed word with a virama left out
-    // (isListedWithViramaLeftOut). Else, unless a listed
+    // (isListedWithViramaLeftOut) or a slip of a counted word while the
+    // text holds none of the stems it reads as. Else, unless a listed
     // stem with an ending has the word's key (hasOtherSpelling) or a listed
     // word is one slip within kCompoundSlipLimit away, correct
     // when it is a compound as Gujarati writes them (shabDa + mALA): a
-    // listed word of at least kCompoundFirstConsonants consonants followed
+    // listed word of at least kCompoundFirstConsonants consonants (or a
+    // prefix of Data::kCompoundPrefixes, પુનઃ or બિન) followed
     // by another, or by a listed stem with an ending, of at least
     // kCompoundSecondConsonants, the consonant ending the first part not the
     // one beginning the second. Else misspelled.
@@ -160,6 +168,18 @@ public:
     // A listed word is the word with a virama put between two of its
     // consonants: the word is most likely that word with the virama left out.
     bool isListedWithViramaLeftOut(std::string_view roman) const;
+    // The spelling is a listed word, or a listed stem with an ending, with
+    // every candra mark left out (ઓફિસ for ઑફિસ, બેન્કમાં for બૅન્ક + માં):
+    // writers leave it out of loanwords' ઑ and ઍ as often as not. Words of
+    // more than kMostCandraVowels o and e letters are not tried.
+    bool isListedWithCandraLeftOut(std::string_view roman) const;
+    static constexpr std::size_t kMostCandraVowels = 6;
+    // A word the counted text holds at least kLeastCountedTimes times
+    // (word_sources.txt) is one slip costing at most kCountedSlipLimit away:
+    // a sign, a confused pair, a letter doubled or left out.
+    bool isSlipOfCountedWord(std::string_view roman) const;
+    static constexpr int kCountedSlipLimit = 7;
+    static constexpr unsigned kLeastCountedTimes = 2;
 
     // Spellings to offer for a word, best first, at most `most`, never the
     // word itself: first the listed spellings of its lookup key (the closest

@@ -1,7 +1,15 @@
 // Compounds: two listed words written as one, as Gujarati writes them.
 #include "core/lexicon_data.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quorle {
+
+bool Lexicon::Data::isCompoundPrefix(std::string_view part)
+{
+    return std::find(std::begin(kCompoundPrefixes), std::end(kCompoundPrefixes), part) != std::end(kCompoundPrefixes);
+}
 
 bool Lexicon::Data::isCompound(std::string_view word) const
 {
@@ -22,8 +30,8 @@ bool Lexicon::Data::isCompound(std::string_view word) const
         if (!contains(second) && stemOf(second).empty())
             continue;
         for (const std::string_view first : stemParts(word.substr(0, split), second, false)) {
-            if (consonantCount(first) >= Lexicon::kCompoundFirstConsonants && contains(first) &&
-                lastConsonant(first) != firstConsonant(second))
+            const bool listedFirst = consonantCount(first) >= Lexicon::kCompoundFirstConsonants && contains(first);
+            if ((listedFirst || isCompoundPrefix(first)) && lastConsonant(first) != firstConsonant(second))
                 return true;
         }
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -234,6 +235,25 @@ struct Lexicon::Data {
     std::shared_ptr<const void> indexMapping; // what the views of the index need
     mutable std::vector<WordEvidence> evidenceOfEntry;
 
+    // word_sources.txt for the check, read at the first word that needs it
+    // (checking text that needs none pays nothing): each line's offset under
+    // its spelling, and the letters (slips::lettersOf) of the spellings the
+    // counted text holds, with how often.
+    mutable std::once_flag countedRead;
+    mutable FlatIndex namedIndex;
+    mutable std::unordered_map<std::string, unsigned> timesOfCountedLetters;
+    void readCounted() const;
+    std::string_view spellingAt(std::uint32_t line) const;
+    // What word_sources.txt says of the spelling, here or in the base: named
+    // once and never counted when it says nothing.
+    WordEvidence namedEvidence(std::string_view spelling) const;
+    // A word the session added (the personal list), not one of the shared
+    // dictionary's.
+    bool isOwnWordOfSession(std::string_view spelling) const
+    {
+        return base && entries.findSpelling(spelling) != kNoEntry;
+    }
+
     void addEntry(std::string_view spelling, std::string_view key)
     {
         entries.add(spelling, key);
@@ -245,6 +265,10 @@ struct Lexicon::Data {
     // The listed stem of `word` read as stem + ending, shortest ending first
     // (the longest stem is the likeliest root); empty when there is none.
     std::string stemOf(std::string_view word) const;
+    // visit(stem, rule's classes) for each reading of `word` as a listed
+    // stem with an ending of its class, in stemOf's order, until visit
+    // returns true; says whether one did.
+    bool forEachReading(std::string_view word, const std::function<bool(const std::string&, WordClasses)>& visit) const;
 
     // Two listed words written as one, the second possibly with an ending;
     // a first word ending in a consonant meets a second beginning with one
@@ -253,6 +277,11 @@ struct Lexicon::Data {
     // doubled or dropped letter read as a compound too often (kar + ravAnA
     // for kararavAnA, a slip of karavAnA): such splits are not taken.
     bool isCompound(std::string_view word) const;
+    // Prefixes Gujarati writes before any word, short as they are: puna:
+    // (પુનઃ, again: પુનઃગોઠવી) and bin (બિન, not: બિનવર્ગીકૃત); the lists
+    // hold a hundred and more words so made. A compound may begin with one.
+    static constexpr std::string_view kCompoundPrefixes[] = {"puna:", "bin"};
+    static bool isCompoundPrefix(std::string_view part);
 
     // What may be left of the stem before `ending` in a word whose letters
     // before the ending are `before`: a consonant meets a consonant ending

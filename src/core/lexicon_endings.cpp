@@ -195,9 +195,20 @@ void Lexicon::Data::setClasses(const std::vector<StemClass>& classes) const
 
 std::string Lexicon::Data::stemOf(std::string_view word) const
 {
+    std::string found;
+    forEachReading(word, [&](const std::string& stem, WordClasses) {
+        found = stem;
+        return true;
+    });
+    return found;
+}
+
+bool Lexicon::Data::forEachReading(std::string_view word,
+                                   const std::function<bool(const std::string&, WordClasses)>& visit) const
+{
     std::string stem;
     if (word.size() > longestStemWithEnding())
-        return {};
+        return false;
     for (std::size_t length = 0; length <= longestEnding && length < word.size(); ++length) {
         const std::string_view ending = word.substr(word.size() - length);
         const auto it = stripsOfEnding.find(std::string(ending));
@@ -207,12 +218,12 @@ std::string Lexicon::Data::stemOf(std::string_view word) const
         for (const Strip& strip : it->second) {
             for (const std::string_view part : stemParts(before, ending, strip.direct)) {
                 stem.assign(part).append(strip.strip);
-                if (!part.empty() && takes(stem, strip.classes))
-                    return stem;
+                if (!part.empty() && takes(stem, strip.classes) && visit(stem, strip.classes))
+                    return true;
             }
         }
     }
-    return {};
+    return false;
 }
 
 std::array<std::string_view, 2> Lexicon::Data::stemParts(std::string_view before, std::string_view ending, bool direct)

@@ -107,9 +107,48 @@ TEST(WordClasses, CompoundsAcceptedAndRefused)
         {"vijetaTAno", false},    // vijet + TAno, but the key of vIjetaTA + no
         {"shabDamAL", false},     // the second part not listed
         {"maherabANI", false},    // maher + bANI, but the listed maherabAnI with ણ for ન
+        {"puna:mALA", true},      // a prefix, short as it is: puna: (પુનઃ), bin (બિન)
+        {"binasADhan", true},
+        {"kinasADhan", false},    // two consonants, and no prefix
     };
     for (const Case& c : cases)
         EXPECT_EQ(lexicon.check(c.word).compound, c.compound) << c.word;
+}
+
+TEST(WordClasses, ASlipOfACountedWordIsRefusedAndACandraLeftOutAccepted)
+{
+    // Akho (આખો) and mahino (મહિનો) stand in the counted text; Akh (આખ) is
+    // Akho with its vowel sign left out, mahano (મહનો: mah + no) mahino.
+    const std::vector<std::string> words = {"Akho", "Akh", "mahino", "mah", "ghar", "b~enk"};
+    const auto lexiconOf = [&](const char* sources) {
+        return std::make_shared<const Lexicon>(
+            Lexicon::fromSpellings(words, parseEndings("-: no\n"), {}, std::string("# evidence\n") + sources));
+    };
+    const struct {
+        const char* sources; // word_sources.txt
+        const char* word;
+        bool correct;
+    } cases[] = {
+        {"Akho 2 5\nmahino 2 5\n", "Akh", false},      // one list, never counted: a slip of Akho
+        {"Akho 2 5\nmahino 2 5\n", "mahano", false},   // no stem of it counted: a slip of mahino
+        {"Akho 2 5\nmahino 2 5\n", "gharano", true},   // no counted word one slip away
+        {"Akho 2 5\nAkh 2\n", "Akh", true},            // two lists name it
+        {"Akho 2 5\nAkh 1 1\n", "Akh", true},          // the text holds it
+        {"Akho 2 1\n", "Akh", true},                    // the counted word seen once only
+        {"mahino 2 5\nmah 1 1\n", "mahano", true},     // the text holds its stem
+        {"", "Akh", true},                               // no evidence
+        {"", "benk", true},                              // b~enk with its candra mark left out
+        {"", "benkano", true},                           // ... and with an ending
+        {"", "benkAno", false},
+        {"", "b~enkano", true},                          // the listed stem takes it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lexiconOf(c.sources)->check(c.word).correct, c.correct) << c.word << " with " << c.sources;
+    // A word the user adds is the session's own and accepted.
+    Lexicon session(lexiconOf("Akho 2 5\n"));
+    EXPECT_FALSE(session.check("Akh").correct);
+    session.add("Akh");
+    EXPECT_TRUE(session.check("Akh").correct);
 }
 
 } // namespace

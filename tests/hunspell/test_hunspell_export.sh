@@ -22,16 +22,20 @@ hunspell() { command hunspell -i utf-8 "$@"; }
 # Words every case below needs, and every 400th word of the real list.
 # દીન + નો reads as દિનનો, a listed word, misspelt: the export forbids it;
 # so too કરમ + માં, ક્રમમાં with its virama left out.
-# કરે and કરશે make કરવું a verb; બોલવું shows no class.
+# કરે and કરશે make કરવું a verb; બોલવું shows no class. The counted text
+# holds આખો and મહિનો: આખ, one list's word never counted, and મહ + નો are
+# their slips, which the check refuses. બેન્ક is બૅન્ક without its candra.
 fixture=(કવિ પીળું ઘર છોકરો મૂળ સુંદર શિક્ષક ભાષા કૃપા જ્ઞાન ઊંડું ઇનામ દીન દિનનો
-         પાણી સમય મોટું કાગળ દૂધ કાળો કરવું કરે કરશે બોલવું કરમ ક્રમમાં)
+         પાણી સમય મોટું કાગળ દૂધ કાળો કરવું કરે કરશે બોલવું કરમ ક્રમમાં
+         આખો આખ મહિનો મહ બૅન્ક)
 {
   printf '%s\n' "${fixture[@]}"
   tail -n +2 "$list" | sed 's|/.*||' | awk 'NR % 400 == 0'
 } > "$scratch/words.txt"
 printf '# fixture\n' > "$scratch/curated.tsv"
+printf 'આખો\t5\nમહિનો\t5\n' > "$scratch/counted.tsv"
 "$builder" --curated "$scratch/curated.tsv" --tables "$tables" --hunspell "$scratch/export" \
-  "$scratch/words.txt" > "$scratch/counts.txt" || fail "the builder failed"
+  --frequencies "$scratch/counted.tsv" "$scratch/words.txt" > "$scratch/counts.txt" || fail "the builder failed"
 for file in gu_IN.dic gu_IN.aff; do
   [ -s "$scratch/export/$file" ] || fail "no $file written"
 done
@@ -47,12 +51,15 @@ words=$(wc -l < "$scratch/dic-words.txt")
 rejected=$(hunspell -d "$dictionary" -l < "$scratch/dic-words.txt")
 [ -z "$rejected" ] || fail "hunspell rejects exported words: $(echo "$rejected" | head -5 | tr '\n' ' ')"
 if [ -f "$tables/endings.txt" ]; then
-  for form in દીનનો કરમમાં; do
+  for form in દીનનો કરમમાં આખ મહનો; do
     grep -qx "$form" "$scratch/forbidden.txt" || fail "$form is not forbidden"
   done
   accepted=$(hunspell -d "$dictionary" -G < "$scratch/forbidden.txt")
   [ -z "$accepted" ] || fail "hunspell accepts forbidden forms: $(echo "$accepted" | head -5 | tr '\n' ' ')"
 fi
+
+# A listed word with its candra mark left out is accepted, as the check accepts it.
+[ -z "$(printf '%s\n' બેન્ક બેન્કનો | hunspell -d "$dictionary" -l)" ] || fail "બેન્ક (બૅન્ક without its candra) rejected"
 
 # Words in running text stay whole (WORDCHARS): a line of fixture words with
 # punctuation gives nothing.
@@ -79,7 +86,7 @@ done
 # a noun's), an unlisted misspelt one none.
 if [ -f "$tables/endings.txt" ]; then
   grep -q '^SFX ' "$dictionary.aff" || fail "endings.txt present but no suffix rules"
-  inflected=$(printf '%s\n' ઘરે ઘરનો ઘરમાં કવિઓ છોકરાનો કરીને કરશો બોલવાનો | hunspell -d "$dictionary" -l)
+  inflected=$(printf '%s\n' ઘરે ઘરનો ઘરમાં કવિઓ છોકરાનો કરીને કરશો કરેલ બોલવાનો | hunspell -d "$dictionary" -l)
   [ -z "$inflected" ] || fail "inflected forms rejected: $(echo "$inflected" | tr '\n' ' ')"
   misspelt=$(printf '%s\n' ઘારે છૂકરાનો | hunspell -d "$dictionary" -l | wc -l)
   [ "$misspelt" -eq 2 ] || fail "a misspelt stem with an ending was accepted"
