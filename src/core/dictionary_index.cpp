@@ -109,21 +109,16 @@ const std::vector<std::string>& wordFileNames()
     return names;
 }
 
-// The tables the index is also made from, each with its section.
-struct WholeTable {
-    std::string_view name;
-    std::uint32_t section;
-};
-constexpr WholeTable kWholeTables[] = {{kWordClassesFileName, kWordClassesSection},
-                                       {kWordSourcesFileName, kWordSourcesSection}};
+// The tables the index is also made from.
+constexpr std::string_view kWholeTables[] = {kWordClassesFileName, kWordSourcesFileName};
 
 // Every file the index is made from: the words' files, then the tables.
 const std::vector<std::string>& stampedFileNames()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = wordFileNames();
-        for (const WholeTable& table : kWholeTables)
-            all.emplace_back(table.name);
+        for (const std::string_view table : kWholeTables)
+            all.emplace_back(table);
         return all;
     }();
     return names;
@@ -314,8 +309,8 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
     // The tables as the checker would read them; a damaged word-class table
     // is refused here, so that one read from the index never is.
     std::vector<std::string> tables;
-    for (const WholeTable& table : kWholeTables) {
-        const std::string path = dataSet.path(table.name);
+    for (const std::string_view table : kWholeTables) {
+        const std::string path = dataSet.path(table);
         if (const std::string reason = unreadableReason(files, path); reason == "File not found") {
             tables.emplace_back();
             continue;
@@ -357,7 +352,25 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
         sections.push_back(section);
     sections.push_back({kEntryClassesSection, entryClasses});
     sections.push_back({kWordClassesSection, unlistedStems});
-    sections.push_back({kWordSourcesSection, tables[1]});
+    // Each entry's evidence where a lookup finds it, and the entries the
+    // counted text holds, which the check compares words with.
+    std::vector<std::uint32_t> evidence;
+    std::vector<std::uint32_t> counted;
+    if (!tables[1].empty()) {
+        evidence.assign(words.size(), packedEvidence({1, 0})); // listed, so named once at least
+        forEachWordSources(tables[1], [&](std::string_view spelling, WordEvidence named) {
+            if (const std::uint32_t entry = words.findSpelling(spelling); entry != kNoEntry)
+                evidence[entry] = packedEvidence(named);
+        });
+        for (std::uint32_t entry = 0; entry < words.size(); ++entry)
+            if (unpackedEvidence(evidence[entry]).times > 0)
+                counted.push_back(entry);
+    }
+    auto bytesOf = [](const std::vector<std::uint32_t>& numbers) {
+        return std::string_view(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof numbers[0]);
+    };
+    sections.push_back({kEntryEvidenceSection, bytesOf(evidence)});
+    sections.push_back({kCountedEntriesSection, bytesOf(counted)});
     return encodeIndex(sections, late);
 }
 
@@ -409,7 +422,12 @@ IndexOpening openDictionaryIndex(const DataSet& dataSet)
         if (opening.entryClasses.size() != opening.words.size())
             throw IndexError("its word classes do not match the entries");
         opening.wordClassesText = index.section(kWordClassesSection);
-        opening.wordSourcesText = index.section(kWordSourcesSection);
+        opening.entryEvidence = index.section(kEntryEvidenceSection);
+        opening.countedEntries = index.section(kCountedEntriesSection);
+        if (!opening.entryEvidence.empty() && opening.entryEvidence.size() != opening.words.size() * sizeof(std::uint32_t))
+            throw IndexError("its evidence does not match the entries");
+        if (opening.countedEntries.size() % sizeof(std::uint32_t) != 0)
+            throw IndexError("its counted entries are not whole numbers");
         opening.late = index.late();
         opening.mapping = mapping;
         opening.release = release;

@@ -46,7 +46,10 @@ inline constexpr std::string_view kIndexFileName = "dictionary.idx";
 inline constexpr std::uint32_t kIndexFormatVersion = 3;
 inline constexpr std::uint32_t kPageStampSection = sectionId("PAGE");
 inline constexpr std::uint32_t kWordClassesSection = sectionId("WCLS");
-inline constexpr std::uint32_t kWordSourcesSection = sectionId("WSRC");
+// word_sources.txt's evidence, a u32 an entry (packedEvidence; empty when
+// the data set has no such file), and the entries the counted text holds.
+inline constexpr std::uint32_t kEntryEvidenceSection = sectionId("WEVD");
+inline constexpr std::uint32_t kCountedEntriesSection = sectionId("WTMS");
 inline constexpr std::uint32_t kEntryClassesSection = sectionId("WCLE");
 
 // An index of another format version (or byte order).
@@ -129,11 +132,13 @@ struct IndexOpening {
     WordTable words;    // when used: a view of the mapping, which it keeps
     // When used, alive as long as `mapping`: the word classes of each entry
     // (one byte an entry), the lines of wordclass.txt of stems no entry
-    // spells, word_sources.txt's bytes (empty views when the data set has
-    // none), the suggestion index's sections.
+    // spells, each entry's evidence and the counted entries (empty views
+    // when the data set has no word_sources.txt), the suggestion index's
+    // sections.
     std::string_view entryClasses;
     std::string_view wordClassesText;
-    std::string_view wordSourcesText;
+    std::string_view entryEvidence;
+    std::string_view countedEntries;
     LateSections late;
     std::shared_ptr<const void> mapping;
     CheckedPart release; // gives back the memory of a part of the mapping read once

@@ -14,6 +14,7 @@
 #include "startup/data_set.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -63,7 +64,8 @@ Lexicon Lexicon::load(TextFiles& files, const DataSet& dataSet)
         data.entries = std::move(index.words);
         data.entryClasses = index.entryClasses;
         data.wordClassesText = index.wordClassesText;
-        data.wordSourcesText = index.wordSourcesText;
+        data.entryEvidence = index.entryEvidence;
+        data.countedEntries = index.countedEntries;
         data.indexedSuggestions = std::move(index.late);
         data.releaseIndexPart = std::move(index.release);
         data.indexMapping = std::move(index.mapping);
@@ -135,7 +137,7 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         // holds, one likely slip from a word the text holds often, is most
         // likely a misspelling that list took in (આખ beside આખો).
         if (!data.isOwnWordOfSession(roman)) {
-            const WordEvidence evidence = data.namedEvidence(roman);
+            const WordEvidence evidence = data.evidenceOf(roman);
             if (evidence.sources <= 1 && evidence.times == 0 && isSlipOfCountedWord(roman))
                 return {};
         }
@@ -156,7 +158,7 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         // counted text holds often, when the text holds none of the stems
         // it reads as (મહનો: મહ + નો, but મહિનો).
         const bool stemSeen = data.forEachReading(roman, [&](const std::string& stem, WordClasses) {
-            return data.namedEvidence(stem).times > 0;
+            return data.evidenceOf(stem).times > 0;
         });
         if (!stemSeen && isSlipOfCountedWord(roman))
             return {};
@@ -195,49 +197,48 @@ void Lexicon::Data::fillSuggestionIndex() const
     suggestionIndex.finish();
 }
 
-void Lexicon::Data::readCounted() const
+void Lexicon::Data::readEvidence() const
 {
-    std::call_once(countedRead, [this] {
-        // One pass: the offset of each line under its spelling, and the
-        // letters of the spellings the text holds.
-        namedIndex.reserve(std::count(wordSourcesText.begin(), wordSourcesText.end(), '\n'));
-        for (std::size_t at = 0; at < wordSourcesText.size();) {
-            const std::size_t end = std::min(wordSourcesText.find('\n', at), wordSourcesText.size());
-            std::string_view spelling;
-            WordEvidence evidence;
-            if (parseWordSourcesLine(wordSourcesText.substr(at, end - at), spelling, evidence)) {
-                namedIndex.insert(static_cast<std::uint32_t>(at), [this](std::uint32_t line) { return spellingAt(line); });
-                if (evidence.times > 0)
-                    timesOfCountedLetters.emplace(slips::lettersOf(spelling), evidence.times);
+    std::call_once(evidenceRead, [this] {
+        if (entryEvidence.empty() && !wordSourcesText.empty()) {
+            evidenceOfEntries.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least
+            forEachWordSources(wordSourcesText, [&](std::string_view spelling, WordEvidence evidence) {
+                if (const std::uint32_t entry = entries.findSpelling(spelling); entry != kNoEntry)
+                    evidenceOfEntries[entry] = evidence;
+            });
+        }
+        auto count = [this](std::uint32_t entry) {
+            if (const WordEvidence evidence = evidenceOfEntry(entry); evidence.times > 0)
+                timesOfCountedLetters.emplace(slips::lettersOf(entries[entry].spelling), evidence.times);
+        };
+        if (!entryEvidence.empty()) {
+            for (std::size_t at = 0; at + sizeof(std::uint32_t) <= countedEntries.size(); at += sizeof(std::uint32_t)) {
+                std::uint32_t entry = 0;
+                std::memcpy(&entry, countedEntries.data() + at, sizeof entry);
+                if (entry < entries.size())
+                    count(entry);
             }
-            at = end + 1;
+        } else {
+            for (std::uint32_t entry = 0; entry < evidenceOfEntries.size(); ++entry)
+                count(entry);
         }
     });
 }
 
-std::string_view Lexicon::Data::spellingAt(std::uint32_t line) const
+WordEvidence Lexicon::Data::evidenceOfEntry(std::uint32_t entry) const
 {
-    const std::string_view rest = wordSourcesText.substr(line);
-    return rest.substr(0, rest.find_first_of(" \t\r\n"));
-}
-
-WordEvidence Lexicon::Data::namedEvidence(std::string_view spelling) const
-{
-    readCounted();
-    const std::uint32_t line = namedIndex.find(spelling, [this](std::uint32_t at) { return spellingAt(at); });
-    if (line == kNoEntry)
-        return base ? base->namedEvidence(spelling) : WordEvidence{1, 0};
-    const std::string_view rest = wordSourcesText.substr(line);
-    std::string_view named;
-    WordEvidence evidence;
-    parseWordSourcesLine(rest.substr(0, rest.find('\n')), named, evidence);
-    return evidence;
+    if (entryEvidence.empty())
+        return entry < evidenceOfEntries.size() ? evidenceOfEntries[entry] : WordEvidence{};
+    std::uint32_t packed = 0;
+    if (std::size_t{entry} * sizeof packed < entryEvidence.size())
+        std::memcpy(&packed, entryEvidence.data() + std::size_t{entry} * sizeof packed, sizeof packed);
+    return unpackedEvidence(packed);
 }
 
 bool Lexicon::isSlipOfCountedWord(std::string_view roman) const
 {
     const Data& data = data_->base ? *data_->base : *data_;
-    data.readCounted();
+    data.readEvidence();
     if (data.timesOfCountedLetters.empty())
         return false;
     return slips::anyOneSlipAway(slips::lettersOf(roman), kCountedSlipLimit, [&](const std::string& letters) {

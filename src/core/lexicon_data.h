@@ -227,26 +227,22 @@ struct Lexicon::Data {
     LateSections indexedSuggestions;   // the compiled index's, unchecked until used
     CheckedPart releaseIndexPart;      // gives back the mapping's pages read once
     void fillSuggestionIndex() const;
-    // word_sources.txt (empty without one), read or in the compiled index,
-    // and from it, at the first suggestion, each entry's evidence (none
-    // without the file).
+    // word_sources.txt: in the compiled index each entry's evidence and the
+    // entries the counted text holds; read from the file (empty without
+    // one), the text, whose evidence of each entry is taken at the first
+    // word that needs it (checking text that needs none pays nothing).
+    std::string_view entryEvidence;
+    std::string_view countedEntries;
     std::string wordSourcesRead;
     std::string_view wordSourcesText;
     std::shared_ptr<const void> indexMapping; // what the views of the index need
-    mutable std::vector<WordEvidence> evidenceOfEntry;
-
-    // word_sources.txt for the check, read at the first word that needs it
-    // (checking text that needs none pays nothing): each line's offset under
-    // its spelling, and the letters (slips::lettersOf) of the spellings the
-    // counted text holds, with how often.
-    mutable std::once_flag countedRead;
-    mutable FlatIndex namedIndex;
+    mutable std::once_flag evidenceRead;
+    mutable std::vector<WordEvidence> evidenceOfEntries;
+    // The letters (slips::lettersOf) of the spellings the counted text
+    // holds, with how often.
     mutable std::unordered_map<std::string, unsigned> timesOfCountedLetters;
-    void readCounted() const;
-    std::string_view spellingAt(std::uint32_t line) const;
-    // What word_sources.txt says of the spelling, here or in the base: named
-    // once and never counted when it says nothing.
-    WordEvidence namedEvidence(std::string_view spelling) const;
+    void readEvidence() const;
+    WordEvidence evidenceOfEntry(std::uint32_t entry) const;
     // A word the session added (the personal list), not one of the shared
     // dictionary's.
     bool isOwnWordOfSession(std::string_view spelling) const
@@ -296,10 +292,11 @@ struct Lexicon::Data {
         return joinEnding(part, ending);
     }
 
-    // The suggestion index of these words and of the base's, and the word
-    // lists' evidence, built once each.
+    // The suggestion index of these words and of the base's, built once.
     void buildSuggestionIndex() const;
-    // What word_sources.txt says of the spelling (nothing when not known).
+    // What word_sources.txt says of the spelling, here or in the base:
+    // named once and never counted when it says nothing, nothing when the
+    // spelling is not listed or the data set has no such file.
     WordEvidence evidenceOf(std::string_view spelling) const;
     // visit(spelling, letters) for each word near the folded letters
     // (SuggestionIndex::forEachNear), here and in the base.

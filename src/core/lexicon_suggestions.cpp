@@ -27,20 +27,14 @@ void Lexicon::Data::buildSuggestionIndex() const
         base->buildSuggestionIndex();
     std::call_once(suggestionIndexBuilt, [this] {
         fillSuggestionIndex();
-        if (wordSourcesText.empty())
-            return;
-        evidenceOfEntry.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least
-        forEachWordSources(wordSourcesText, [&](std::string_view spelling, WordEvidence evidence) {
-            if (const std::uint32_t index = entries.findSpelling(spelling); index != kNoEntry)
-                evidenceOfEntry[index] = evidence;
-        });
     });
 }
 
 WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
 {
-    if (const std::uint32_t index = entries.findSpelling(spelling); index != kNoEntry)
-        return index < evidenceOfEntry.size() ? evidenceOfEntry[index] : WordEvidence{};
+    readEvidence();
+    if (const std::uint32_t entry = entries.findSpelling(spelling); entry != kNoEntry)
+        return evidenceOfEntry(entry);
     return base ? base->evidenceOf(spelling) : WordEvidence{};
 }
 

@@ -9,6 +9,7 @@
 //     SPELLING SOURCES [TIMES]
 // Only spellings named by two lists or more, or counted in the text, are
 // written; every other listed spelling counts as named once and never seen.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ struct WordEvidence {
     int sources = 0;       // word lists naming the spelling, 1 to 255
     unsigned times = 0;    // how often the counted text holds it
 };
+
+// The evidence as the compiled index stores it for each entry, in a u32:
+// the sources in the low 8 bits, the times (at most 2^24 - 1) above them.
+constexpr std::uint32_t packedEvidence(WordEvidence evidence)
+{
+    const unsigned times = evidence.times < (1u << 24) ? evidence.times : (1u << 24) - 1;
+    return static_cast<std::uint32_t>(evidence.sources & 0xFF) | times << 8;
+}
+constexpr WordEvidence unpackedEvidence(std::uint32_t packed)
+{
+    return {static_cast<int>(packed & 0xFF), packed >> 8};
+}
 
 // The line for `spelling` with its evidence, with its line end.
 std::string wordSourcesLine(std::string_view spelling, WordEvidence evidence);

@@ -3,6 +3,7 @@
 // with its reason; the checker then reads the page files and says why.
 #include "core/dictionary_index.h"
 #include "core/lexicon.h"
+#include "core/word_sources.h"
 #include "platform/text_files.h"
 #include "startup/data_set.h"
 #include "support/build_paths.h"
@@ -73,6 +74,9 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
     const IndexedDataSet data;
     // A stem no page file lists keeps its class too.
     std::ofstream(data.path(kWordClassesFileName), std::ios::app) << "kAgaLavu^\tverb\n";
+    // The evidence: nokarI counted, so that nokar, which one list names and
+    // the text never holds, is its slip.
+    std::ofstream(data.path(kWordSourcesFileName)) << "nokarI 2 5\nvepArI 3\n";
     {
         DiskTextFiles files;
         data.writeIndex(dictionaryIndexOf(files, data.dataSet()));
@@ -114,6 +118,7 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
         // index, the index's own (checked at this first use) or built.
         {"kAgal", Unlisted},      {"AdaT", Unlisted},         {"kAmal", Unlisted},
         {"gahar", Unlisted},
+        {"nokar", Unlisted}, // listed, but a slip of the counted nokarI
     };
     for (const auto& c : cases) {
         const Lexicon::Verdict expected = fromPages.check(c.word);
@@ -132,6 +137,7 @@ TEST(DictionaryIndex, GivesTheAnswersOfThePageFiles)
     }
     EXPECT_EQ(indexed.size(), fromPages.size());
     EXPECT_FALSE(indexed.suggest("kAgal").empty());
+    EXPECT_FALSE(indexed.check("nokar").correct);
     for (const char* stem : {"bolavu^", "kAgaL", "kAgaLavu^"})
         EXPECT_EQ(indexed.classesOf(stem), fromPages.classesOf(stem)) << stem;
     EXPECT_EQ(indexed.classesOf("bolavu^"), kNoun | kVerb);
