@@ -66,6 +66,7 @@ def main():
     # from the index, the suggestion index built at the first suggestion,
     # as the index's version 2 did.
     parser.add_argument('--unsuggested')
+    parser.add_argument('--copied')
     parser.add_argument('--runs', type=int, default=9)
     parser.add_argument('--tokens', type=int, default=500000)
     args = parser.parse_args()
@@ -85,6 +86,8 @@ def main():
         'quorle --version': ([quorle, '--version'], empty),
         'quorle -l, empty file, index': ([quorle, '--data-dir', args.indexed, '-l'], empty),
         'quorle -l, empty file, page files': ([quorle, '--data-dir', args.pages, '-l'], empty),
+        **({'quorle -l, empty file, index copied': ([quorle, '--data-dir', args.copied, '-l'], empty)}
+           if args.copied else {}),
     }, args.runs, args.text + '.time')
     version = start['quorle --version'][0]
     print(f'\nStart (median of {args.runs} runs)')
@@ -97,6 +100,8 @@ def main():
         'quorle -l, index': ([quorle, '--data-dir', args.indexed, '-l'], args.text),
         'quorle -l, page files': ([quorle, '--data-dir', args.pages, '-l'], args.text),
         'hunspell -l, hunspell-gu': (['hunspell', '-d', args.hunspell, '-l'], args.text),
+        **({'quorle -l, index copied': ([quorle, '--data-dir', args.copied, '-l'], args.text)}
+           if args.copied else {}),
     }, text_runs, args.text + '.time')
     hunspell_seconds, hunspell_peak = speed['hunspell -l, hunspell-gu']
     print(f'\n-l on the text, start-up included (median of {text_runs} runs; peak memory: the largest)')

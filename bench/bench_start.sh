@@ -41,6 +41,11 @@ export LC_ALL=C.UTF-8
 full_data_set "$dictionary" "$scratch/indexed"
 full_data_set "$dictionary" "$scratch/pages"
 rm "$scratch/pages/dictionary.idx"
+# The same files copied with their times, as an installation writes them
+# anew: the kernel may hold the builder's freshly written index in larger
+# blocks than a copy's, which changes what reading it costs.
+mkdir "$scratch/copied"
+cp -a --dereference "$scratch/indexed"/. "$scratch/copied"/
 # The index whose suggestion index fails its check (its last byte changed):
 # -a builds one at its first suggestion, as before the index held it.
 full_data_set "$dictionary" "$scratch/unsuggested"
@@ -52,7 +57,7 @@ translations_text "$scratch/once.txt"
 
 python3 bench/bench_start.py --quorle "$build/quorle" --indexed "$scratch/indexed" --pages "$scratch/pages" \
   --hunspell "$scratch/hunspell-gu/gu_IN" --once "$scratch/once.txt" --text "$scratch/text.txt" --runs "$runs" \
-  --unsuggested "$scratch/unsuggested"
+  --unsuggested "$scratch/unsuggested" --copied "$scratch/copied"
 
 if [ -x "$build/bench/bench_start_window" ]; then
   QT_QPA_PLATFORM=offscreen "$build/bench/bench_start_window" "$scratch/indexed" "$scratch/pages" "$runs"
