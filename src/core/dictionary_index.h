@@ -20,7 +20,9 @@
 //              WCLE: the word classes of each entry's spelling (one byte an
 //              entry, none for a spelling of no class)
 //              WCLS: the lines of wordclass.txt whose stem no entry spells
-//              WSRC: the bytes of word_sources.txt, read where they lie
+//              WEVD: the evidence of word_sources.txt for each entry (u32
+//              an entry, word_sources.h's packedEvidence), WTMS: the entries
+//              the counted text holds (u32 each); both empty without it
 //   late part  sections checked at their first use, not at every start:
 //              SBKT, SHSH, SENT, SLTR, SLAT: the suggestion index
 //              (suggestion_index.h),
