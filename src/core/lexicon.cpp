@@ -157,10 +157,12 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         // So is a stem with an ending one likely slip from a word the
         // counted text holds often, when the text holds none of the stems
         // it reads as (મહનો: મહ + નો, but મહિનો).
+        std::vector<std::string> stems;
         const bool stemSeen = data.forEachReading(roman, [&](const std::string& stem, WordClasses) {
+            stems.push_back(stem);
             return data.evidenceOf(stem).times > 0;
         });
-        if (!stemSeen && isSlipOfCountedWord(roman))
+        if (!stemSeen && isSlipOfCountedWord(roman, stems))
             return {};
         return {true, std::move(root)};
     }
@@ -209,7 +211,7 @@ void Lexicon::Data::readEvidence() const
         }
         auto count = [this](std::uint32_t entry) {
             if (const WordEvidence evidence = evidenceOfEntry(entry); evidence.times > 0)
-                timesOfCountedLetters.emplace(slips::lettersOf(entries[entry].spelling), evidence.times);
+                countedEntryOfLetters.emplace(slips::lettersOf(entries[entry].spelling), entry);
         };
         if (!entryEvidence.empty()) {
             for (std::size_t at = 0; at + sizeof(std::uint32_t) <= countedEntries.size(); at += sizeof(std::uint32_t)) {
@@ -235,15 +237,23 @@ WordEvidence Lexicon::Data::evidenceOfEntry(std::uint32_t entry) const
     return unpackedEvidence(packed);
 }
 
-bool Lexicon::isSlipOfCountedWord(std::string_view roman) const
+bool Lexicon::isSlipOfCountedWord(std::string_view roman, const std::vector<std::string>& stems) const
 {
     const Data& data = data_->base ? *data_->base : *data_;
     data.readEvidence();
-    if (data.timesOfCountedLetters.empty())
+    if (data.countedEntryOfLetters.empty())
         return false;
     return slips::anyOneSlipAway(slips::lettersOf(roman), kCountedSlipLimit, [&](const std::string& letters) {
-        const auto counted = data.timesOfCountedLetters.find(letters);
-        return counted != data.timesOfCountedLetters.end() && counted->second >= kLeastCountedTimes;
+        const auto counted = data.countedEntryOfLetters.find(letters);
+        if (counted == data.countedEntryOfLetters.end() ||
+            data.evidenceOfEntry(counted->second).times < kLeastCountedTimes)
+            return false;
+        // Another form of one of the word's own stems (શકતા beside શકતો)
+        // is its paradigm, not the word it was meant to be.
+        return stems.empty() ||
+               !data.forEachReading(data.entries[counted->second].spelling, [&](const std::string& stem, WordClasses) {
+                   return std::ranges::find(stems, stem) != stems.end();
+               });
     });
 }
 

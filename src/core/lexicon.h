@@ -176,8 +176,9 @@ public:
     static constexpr std::size_t kMostCandraVowels = 6;
     // A word the counted text holds at least kLeastCountedTimes times
     // (word_sources.txt) is one slip costing at most kCountedSlipLimit away:
-    // a sign, a confused pair, a letter doubled or left out.
-    bool isSlipOfCountedWord(std::string_view roman) const;
+    // a sign, a confused pair, a letter doubled or left out; but not one
+    // that reads as one of `stems` (the word's own) with an ending.
+    bool isSlipOfCountedWord(std::string_view roman, const std::vector<std::string>& stems = {}) const;
     static constexpr int kCountedSlipLimit = 7;
     static constexpr unsigned kLeastCountedTimes = 2;
 

@@ -239,8 +239,8 @@ struct Lexicon::Data {
     mutable std::once_flag evidenceRead;
     mutable std::vector<WordEvidence> evidenceOfEntries;
     // The letters (slips::lettersOf) of the spellings the counted text
-    // holds, with how often.
-    mutable std::unordered_map<std::string, unsigned> timesOfCountedLetters;
+    // holds, with their entries.
+    mutable std::unordered_map<std::string, std::uint32_t> countedEntryOfLetters;
     void readEvidence() const;
     WordEvidence evidenceOfEntry(std::uint32_t entry) const;
     // A word the session added (the personal list), not one of the shared

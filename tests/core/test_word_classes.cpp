@@ -119,10 +119,10 @@ TEST(WordClasses, ASlipOfACountedWordIsRefusedAndACandraLeftOutAccepted)
 {
     // Akho (આખો) and mahino (મહિનો) stand in the counted text; Akh (આખ) is
     // Akho with its vowel sign left out, mahano (મહનો: mah + no) mahino.
-    const std::vector<std::string> words = {"Akho", "Akh", "mahino", "mah", "ghar", "b~enk"};
+    const std::vector<std::string> words = {"Akho", "Akh", "mahino", "mah", "ghar", "gharano", "b~enk"};
     const auto lexiconOf = [&](const char* sources) {
         return std::make_shared<const Lexicon>(
-            Lexicon::fromSpellings(words, parseEndings("-: no\n"), {}, std::string("# evidence\n") + sources));
+            Lexicon::fromSpellings(words, parseEndings("-: no o\n"), {}, std::string("# evidence\n") + sources));
     };
     const struct {
         const char* sources; // word_sources.txt
@@ -136,6 +136,7 @@ TEST(WordClasses, ASlipOfACountedWordIsRefusedAndACandraLeftOutAccepted)
         {"Akho 2 5\nAkh 1 1\n", "Akh", true},          // the text holds it
         {"Akho 2 1\n", "Akh", true},                    // the counted word seen once only
         {"mahino 2 5\nmah 1 1\n", "mahano", true},     // the text holds its stem
+        {"gharano 2 5\n", "gharo", true},             // the counted word is a form of its own stem
         {"", "Akh", true},                               // no evidence
         {"", "benk", true},                              // b~enk with its candra mark left out
         {"", "benkano", true},                           // ... and with an ending
