@@ -19,6 +19,14 @@ int costLimit(std::string_view folded)
     return folded.size() >= 4 ? slips::kEditCost + slips::kEditCost / 2 : slips::kEditCost;
 }
 
+// A word the counted text holds is likelier meant than a rarer word a
+// little cheaper (બધ: બધા, a vowel sign left out, before બદ with an
+// aspirate): it weighs one less, two less when held five times or more.
+int weighedCost(int cost, WordEvidence evidence)
+{
+    return cost - (evidence.times >= 1 ? 1 : 0) - (evidence.times >= 5 ? 1 : 0);
+}
+
 } // namespace
 
 void Lexicon::Data::buildSuggestionIndex() const
@@ -48,7 +56,8 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         return {};
     data.buildSuggestionIndex();
 
-    // Cost first; then the word seen more often in counted text, the word
+    // Cost first (weighed by how often the counted text holds the word);
+    // then the word seen more often in counted text, the word
     // named by more lists, a base word before an inflected form, the nearer
     // length.
     struct Candidate {
@@ -85,7 +94,9 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
         const std::size_t difference = spellingLetters.size() > letters.size()
                                            ? spellingLetters.size() - letters.size()
                                            : letters.size() - spellingLetters.size();
-        candidates.push_back({tier, cost, data.evidenceOf(spelling), false, difference, std::string(spelling)});
+        const WordEvidence evidence = data.evidenceOf(spelling);
+        candidates.push_back({tier, tier == 2 ? weighedCost(cost, evidence) : cost, evidence, false, difference,
+                              std::string(spelling)});
     };
 
     // The key's folding is the first rule: its listed spellings, and listed
