@@ -193,6 +193,9 @@ public:
     // weighed against the word as written, the letter it lacks one edit.
     std::vector<std::string> suggest(std::string_view roman, std::size_t most = 10,
                                      bool cutAfterVirama = false) const;
+    // The same for a word in Gujarati script that the roman scheme cannot
+    // spell (અજઞાત, સંગ્હ): the listed words near its letters.
+    std::vector<std::string> suggestForScript(std::string_view gujarati, std::size_t most = 10) const;
 
     // A word accepted from now on (a session's "accept" or a personal list).
     void add(std::string roman);
@@ -207,6 +210,9 @@ public:
 
 private:
     struct Data;
+    // suggest's search: the listed spellings of `roman`'s key first (none
+    // when it is empty), then the words near `letters`.
+    std::vector<std::string> suggestNear(std::string_view roman, std::string_view letters, std::size_t most) const;
     std::unique_ptr<Data> data_;
 };
 

@@ -48,12 +48,28 @@ WordEvidence Lexicon::Data::evidenceOf(std::string_view spelling) const
 
 std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t most, bool cutAfterVirama) const
 {
-    const Data& data = *data_;
     // A key is at most twice as long as its spelling (R is ru, S is sh): a
     // word longer than that cannot share a key with a listed word or a
     // listed stem with an ending, and is too long for any edit to reach one.
-    if (roman.size() > 2 * data.longestStemWithEnding() + 4)
+    if (roman.size() > 2 * data_->longestStemWithEnding() + 4)
         return {};
+    std::string letters = slips::lettersOf(roman);
+    if (cutAfterVirama && !letters.empty())
+        letters += slips::kViramaLetter;
+    return suggestNear(roman, letters, most);
+}
+
+std::vector<std::string> Lexicon::suggestForScript(std::string_view gujarati, std::size_t most) const
+{
+    const std::string letters = slips::lettersOfGujarati(gujarati);
+    if (letters.size() > 2 * data_->longestStemWithEnding() + 4)
+        return {};
+    return suggestNear({}, letters, most);
+}
+
+std::vector<std::string> Lexicon::suggestNear(std::string_view roman, std::string_view letters, std::size_t most) const
+{
+    const Data& data = *data_;
     data.buildSuggestionIndex();
 
     // Cost first (weighed by how often the counted text holds the word);
@@ -81,9 +97,6 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     };
     std::vector<Candidate> candidates;
     std::unordered_set<std::string> seen{std::string(roman)};
-    std::string letters = slips::lettersOf(roman);
-    if (cutAfterVirama && !letters.empty())
-        letters += slips::kViramaLetter;
     auto offer = [&](int tier, std::string_view spelling, std::string_view spellingLetters, int limit) {
         // The index may name a word more than once; its cost is the same.
         if (!seen.emplace(spelling).second)
@@ -102,9 +115,10 @@ std::vector<std::string> Lexicon::suggest(std::string_view roman, std::size_t mo
     // The key's folding is the first rule: its listed spellings, and listed
     // stems of the key with an ending, come first whatever they cost.
     constexpr int kAny = 1 << 20;
-    data.forEachOfSameKey(roman, [&](int tier, const std::string& spelling) {
-        offer(tier, spelling, slips::lettersOf(spelling), kAny);
-    });
+    if (!roman.empty())
+        data.forEachOfSameKey(roman, [&](int tier, const std::string& spelling) {
+            offer(tier, spelling, slips::lettersOf(spelling), kAny);
+        });
 
     // Words near the word's folded letters; none when the word is longer
     // than any listed word by more than the letter an edit adds (a folded

@@ -142,10 +142,13 @@ int insertionCost(std::string_view word, std::size_t at, bool dropped)
 std::string lettersOf(std::string_view roman)
 {
     const translit::Result gujarati = translit::toGujarati(roman);
-    if (!gujarati.ok())
-        return {};
+    return gujarati.ok() ? lettersOfGujarati(gujarati.text) : std::string();
+}
+
+std::string lettersOfGujarati(std::string_view gujarati)
+{
     std::string letters;
-    for (char32_t c : codePointsOf(gujarati.text)) {
+    for (char32_t c : codePointsOf(gujarati)) {
         if (c < kBlock || c >= kBlock + kBlockSize)
             return {};
         letters += static_cast<char>(letter(c));

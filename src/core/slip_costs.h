@@ -18,6 +18,9 @@ inline constexpr int kEditCost = 10;
 // place in the Gujarati block, U+0A80 as 0); empty when the roman spelling
 // has a character outside the scheme.
 std::string lettersOf(std::string_view roman);
+// The same of a word in Gujarati script (UTF-8); empty when it holds a
+// character outside the Gujarati block.
+std::string lettersOfGujarati(std::string_view gujarati);
 
 // The letters with every cheap slip undone: each pair that writers confuse
 // as one letter, the anusvara, candrabindu, virama and nukta left out, and a

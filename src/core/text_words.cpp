@@ -335,6 +335,12 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
                 if (const translit::Result cut = translit::toRoman(text.substr(0, text.size() - kVirama.size()));
                     cut.ok())
                     result.suggestions = suggestionsInScript(lexicon, cut.text, true, true);
+            // Letters the roman scheme cannot spell together (ગ્હ, જઞ)
+            // are still near the listed words' letters.
+            if (suggestions == Suggestions::Wanted && !oneLetter && result.suggestions.empty())
+                for (const std::string& suggestion : lexicon.suggestForScript(text))
+                    if (translit::Result script = translit::toGujarati(suggestion); script.ok())
+                        result.suggestions.push_back(std::move(script.text));
             return result;
         }
         if (oneLetter)

@@ -21,7 +21,7 @@ Lexicon slipsLexicon()
     for (const char* word : {"નદી", "નદીઓ", "કરવું", "કરવા", "કમળ", "પાણી", "પાનું", "ભાષા", "ભાવના", "ઘર",
                              "ઘરો", "લાભ", "લાખ", "સાધન", "સાધુ", "પુસ્તક", "પુસ્તકો", "દરવાજો", "દરવો",
                              "દારૂ", "કવરા", "વારસો", "સભા", "શબ્દ", "ટાપુ", "તાપ", "ચાલો", "ગાળણ", "ગલન",
-                             "નજીક", "લીલા", "ફક્ત"})
+                             "નજીક", "લીલા", "ફક્ત", "સંગ્રહ", "અજ્ઞાત"})
         words.push_back(roman(word));
     return Lexicon::fromSpellings(words, parseEndings("-: no nI mA^\n"));
 }
@@ -62,12 +62,14 @@ TEST(Suggestions, EachKindOfSlipFindsItsWordFirst)
     }
 }
 
-// A word cut short after a virama has no roman spelling, but suggestions:
-// the letter after the virama is the one edit, in a short word too.
-TEST(Suggestions, AWordEndingInAViramaFindsItsWord)
+// A word the roman scheme cannot spell has suggestions too: one cut short
+// after a virama (the letter after it is the one edit, in a short word
+// too), one with letters the scheme never writes together (ગ્હ, જઞ).
+TEST(Suggestions, AWordTheRomanSchemeCannotSpellFindsItsWord)
 {
     const Lexicon lexicon = slipsLexicon();
-    for (const auto& [cut, word] : {std::pair{"પુસ્ત્", "પુસ્તક"}, std::pair{"ફક્", "ફક્ત"}}) {
+    for (const auto& [cut, word] : {std::pair{"પુસ્ત્", "પુસ્તક"}, std::pair{"ફક્", "ફક્ત"},
+                                    std::pair{"સંગ્હ", "સંગ્રહ"}, std::pair{"અજઞાત", "અજ્ઞાત"}}) {
         const std::vector<TextWord> words = findWords(cut);
         ASSERT_EQ(words.size(), 1u) << cut;
         const WordCheck check = checkTextWord(lexicon, words.front(), false);
