@@ -1,9 +1,11 @@
 #pragma once
 // Evidence that a word is real and common, which ranks suggestions of the
 // same cost: how many independent word lists name each spelling, and how
-// often it stands in counted Gujarati text. The builder writes it beside the
-// page files; the dictionary reads it at its first suggestion. A data set
-// without it has no evidence, and nothing else changes.
+// often it stands in counted Gujarati text; the check refuses likely slips of
+// counted words by it too. The builder writes it beside the page files and
+// each entry's evidence into the compiled index; the dictionary reads the
+// file at the first word that needs it. A data set without it has no
+// evidence, and nothing else changes.
 //
 // Format (ASCII, one spelling a line, "#" begins a comment line):
 //     SPELLING SOURCES [TIMES]
