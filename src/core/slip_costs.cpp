@@ -66,8 +66,10 @@ const Confusion kConfusions[] = {
 constexpr int kSignCost = 3;     // an anusvara, candrabindu, virama or nukta dropped or added
 constexpr int kDoubledCost = 5;  // a letter written twice, or once for twice
 constexpr int kExchangeCost = 6; // two neighbours exchanged
-constexpr int kDroppedCost = 7;     // a letter left out
-constexpr int kDroppedSignCost = 6; // a vowel sign left out
+// Leaving out is the commonest slip: a letter left out costs as much as two
+// neighbours exchanged, a vowel sign left out as a letter doubled.
+constexpr int kDroppedCost = 6;     // a letter left out
+constexpr int kDroppedSignCost = 5; // a vowel sign left out
 
 struct Tables {
     std::array<std::array<std::uint8_t, kBlockSize>, kBlockSize> substitution{};

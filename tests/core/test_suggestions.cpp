@@ -117,20 +117,20 @@ TEST(Suggestions, EvidenceRanksWordsOfTheSameCost)
 }
 
 // A word the counted text holds weighs one less, two less when held five
-// times or more: kamA (a vowel sign left out, 6) then passes kham (an
-// aspirate, 4).
+// times or more: kamA (a vowel sign left out, 5) then passes ka^m (an
+// anusvara, 3).
 TEST(Suggestions, ACommonWordPassesARareOneALittleCheaper)
 {
     const struct {
         const char* sources;
         std::vector<std::string> suggestions;
     } cases[] = {
-        {"", {"kham", "kamA"}},
-        {"kamA 2 1\n", {"kham", "kamA"}},
-        {"kamA 2 5\n", {"kamA", "kham"}},
+        {"", {"ka^m", "kamA"}},
+        {"kamA 2 1\n", {"ka^m", "kamA"}},
+        {"kamA 2 5\n", {"kamA", "ka^m"}},
     };
     for (const auto& c : cases) {
-        const Lexicon lexicon = Lexicon::fromSpellings({"kham", "kamA"}, parseEndings("-: no\n"), {}, c.sources);
+        const Lexicon lexicon = Lexicon::fromSpellings({"ka^m", "kamA"}, parseEndings("-: no\n"), {}, c.sources);
         EXPECT_EQ(lexicon.suggest("kam"), c.suggestions) << c.sources;
     }
 }
