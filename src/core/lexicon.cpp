@@ -151,20 +151,22 @@ Lexicon::Verdict Lexicon::check(std::string_view roman) const
         return {};
     // A listed word with a virama left out (વરતમાન) often reads as some
     // listed stem with an ending (વરત + માન): it is that word misspelt.
-    if (std::string root = data.stemOf(roman); !root.empty()) {
+    std::vector<std::string> stems; // every reading, stemOf's first
+    data.forEachReading(roman, [&](const std::string& stem, WordClasses) {
+        stems.push_back(stem);
+        return false;
+    });
+    if (!stems.empty()) {
         if (isListedWithViramaLeftOut(roman))
             return {};
         // So is a stem with an ending one likely slip from a word the
         // counted text holds often, when the text holds none of the stems
         // it reads as (મહનો: મહ + નો, but મહિનો).
-        std::vector<std::string> stems;
-        const bool stemSeen = data.forEachReading(roman, [&](const std::string& stem, WordClasses) {
-            stems.push_back(stem);
-            return data.evidenceOf(stem).times > 0;
-        });
+        const bool stemSeen =
+            std::ranges::any_of(stems, [&](const std::string& stem) { return data.evidenceOf(stem).times > 0; });
         if (!stemSeen && isSlipOfCountedWord(roman, stems))
             return {};
-        return {true, std::move(root)};
+        return {true, std::move(stems.front())};
     }
     // A compound that is also some listed stem with an ending spelt another
     // way, or a listed word with one likely slip, is that word misspelt.
@@ -210,7 +212,7 @@ void Lexicon::Data::readEvidence() const
             });
         }
         auto count = [this](std::uint32_t entry) {
-            if (const WordEvidence evidence = evidenceOfEntry(entry); evidence.times > 0)
+            if (evidenceOfEntry(entry).times >= kLeastCountedTimes)
                 countedEntryOfLetters.emplace(slips::lettersOf(entries[entry].spelling), entry);
         };
         if (!entryEvidence.empty()) {
@@ -245,8 +247,7 @@ bool Lexicon::isSlipOfCountedWord(std::string_view roman, const std::vector<std:
         return false;
     return slips::anyOneSlipAway(slips::lettersOf(roman), kCountedSlipLimit, [&](const std::string& letters) {
         const auto counted = data.countedEntryOfLetters.find(letters);
-        if (counted == data.countedEntryOfLetters.end() ||
-            data.evidenceOfEntry(counted->second).times < kLeastCountedTimes)
+        if (counted == data.countedEntryOfLetters.end())
             return false;
         // Another form of one of the word's own stems (શકતા beside શકતો)
         // is its paradigm, not the word it was meant to be.

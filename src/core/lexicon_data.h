@@ -239,7 +239,7 @@ struct Lexicon::Data {
     mutable std::once_flag evidenceRead;
     mutable std::vector<WordEvidence> evidenceOfEntries;
     // The letters (slips::lettersOf) of the spellings the counted text
-    // holds, with their entries.
+    // holds at least kLeastCountedTimes times, with their entries.
     mutable std::unordered_map<std::string, std::uint32_t> countedEntryOfLetters;
     void readEvidence() const;
     WordEvidence evidenceOfEntry(std::uint32_t entry) const;

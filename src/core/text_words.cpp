@@ -280,11 +280,11 @@ std::string withoutJoiners(std::string_view utf8)
 }
 
 // The suggestions for a roman spelling, in Gujarati script for a Gujarati word.
-std::vector<std::string> suggestionsInScript(const Lexicon& lexicon, std::string_view roman, bool gujarati,
-                                             bool cutAfterVirama = false)
+// The roman suggestions in the word's own script.
+std::vector<std::string> inScript(std::vector<std::string> romanSuggestions, bool gujarati)
 {
     std::vector<std::string> suggestions;
-    for (std::string& suggestion : lexicon.suggest(roman, 10, cutAfterVirama)) {
+    for (std::string& suggestion : romanSuggestions) {
         if (!gujarati) {
             suggestions.push_back(std::move(suggestion));
             continue;
@@ -334,13 +334,11 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
             if (suggestions == Suggestions::Wanted && !oneLetter && text.ends_with(kVirama))
                 if (const translit::Result cut = translit::toRoman(text.substr(0, text.size() - kVirama.size()));
                     cut.ok())
-                    result.suggestions = suggestionsInScript(lexicon, cut.text, true, true);
+                    result.suggestions = inScript(lexicon.suggest(cut.text, 10, true), true);
             // Letters the roman scheme cannot spell together (ગ્હ, જઞ)
             // are still near the listed words' letters.
             if (suggestions == Suggestions::Wanted && !oneLetter && result.suggestions.empty())
-                for (const std::string& suggestion : lexicon.suggestForScript(text))
-                    if (translit::Result script = translit::toGujarati(suggestion); script.ok())
-                        result.suggestions.push_back(std::move(script.text));
+                result.suggestions = inScript(lexicon.suggestForScript(text), true);
             return result;
         }
         if (oneLetter)
@@ -361,7 +359,7 @@ WordCheck checkTextWord(const Lexicon& lexicon, const TextWord& word, bool roman
     result.outcome = WordCheck::Outcome::Misspelled;
     if (suggestions == Suggestions::None)
         return result;
-    result.suggestions = suggestionsInScript(lexicon, roman, gujarati);
+    result.suggestions = inScript(lexicon.suggest(roman), gujarati);
     return result;
 }
 

@@ -66,7 +66,8 @@ public:
     // (offsets and lengths into the text), a hash table of spellings, one of
     // keys (each slot naming the last entry of its key), the chains of
     // entries of one key (to earlier entries only, so a chain always ends)
-    // and the counts of distinct spellings and keys (two u64).
+    // and the counts of distinct spellings and keys and the longest
+    // spelling (three u64).
     static constexpr std::uint32_t kTextSection = sectionId("WTXT");
     static constexpr std::uint32_t kEntrySection = sectionId("WENT");
     static constexpr std::uint32_t kSpellingSlotSection = sectionId("WSPL");
