@@ -357,14 +357,13 @@ std::string dictionaryIndexOf(TextFiles& files, const DataSet& dataSet)
     std::vector<std::uint32_t> evidence;
     std::vector<std::uint32_t> counted;
     if (!tables[1].empty()) {
-        evidence.assign(words.size(), packedEvidence({1, 0})); // listed, so named once at least
-        forEachWordSources(tables[1], [&](std::string_view spelling, WordEvidence named) {
-            if (const std::uint32_t entry = words.findSpelling(spelling); entry != kNoEntry)
-                evidence[entry] = packedEvidence(named);
-        });
-        for (std::uint32_t entry = 0; entry < words.size(); ++entry)
-            if (unpackedEvidence(evidence[entry]).times > 0)
+        const std::vector<WordEvidence> byEntry = evidenceByEntry(
+            tables[1], words.size(), [&](std::string_view spelling) { return words.findSpelling(spelling); });
+        for (std::uint32_t entry = 0; entry < byEntry.size(); ++entry) {
+            evidence.push_back(packedEvidence(byEntry[entry]));
+            if (byEntry[entry].times > 0)
                 counted.push_back(entry);
+        }
     }
     auto bytesOf = [](const std::vector<std::uint32_t>& numbers) {
         return std::string_view(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof numbers[0]);

@@ -204,13 +204,9 @@ void Lexicon::Data::fillSuggestionIndex() const
 void Lexicon::Data::readEvidence() const
 {
     std::call_once(evidenceRead, [this] {
-        if (entryEvidence.empty() && !wordSourcesText.empty()) {
-            evidenceOfEntries.assign(entries.size(), WordEvidence{1, 0}); // listed, so named once at least
-            forEachWordSources(wordSourcesText, [&](std::string_view spelling, WordEvidence evidence) {
-                if (const std::uint32_t entry = entries.findSpelling(spelling); entry != kNoEntry)
-                    evidenceOfEntries[entry] = evidence;
-            });
-        }
+        if (entryEvidence.empty() && !wordSourcesText.empty())
+            evidenceOfEntries = evidenceByEntry(wordSourcesText, entries.size(),
+                                                [this](std::string_view spelling) { return entries.findSpelling(spelling); });
         auto count = [this](std::uint32_t entry) {
             if (evidenceOfEntry(entry).times >= kLeastCountedTimes)
                 countedEntryOfLetters.emplace(slips::lettersOf(entries[entry].spelling), entry);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorle {
 
@@ -46,6 +47,12 @@ std::string wordSourcesLine(std::string_view spelling, WordEvidence evidence);
 // does not is passed over, since the evidence only orders suggestions.
 template <typename Visit> void forEachWordSources(std::string_view text, Visit visit);
 
+// Each entry's evidence: for every line whose spelling findEntry(spelling)
+// numbers (below entryCount; kNoEntry-like numbers past it are passed over),
+// what the line says; every other entry is listed, so named once at least.
+template <typename FindEntry>
+std::vector<WordEvidence> evidenceByEntry(std::string_view text, std::size_t entryCount, FindEntry findEntry);
+
 // The text of the file at `path`, empty when there is none; one that cannot
 // be read throws a RunTimeError naming the reason and the file.
 std::string readWordSources(TextFiles& files, const std::string& path);
@@ -65,6 +72,17 @@ template <typename Visit> void forEachWordSources(std::string_view text, Visit v
         if (parseWordSourcesLine(line, spelling, evidence))
             visit(spelling, evidence);
     }
+}
+
+template <typename FindEntry>
+std::vector<WordEvidence> evidenceByEntry(std::string_view text, std::size_t entryCount, FindEntry findEntry)
+{
+    std::vector<WordEvidence> evidence(entryCount, WordEvidence{1, 0});
+    forEachWordSources(text, [&](std::string_view spelling, WordEvidence named) {
+        if (const std::size_t entry = findEntry(spelling); entry < entryCount)
+            evidence[entry] = named;
+    });
+    return evidence;
 }
 
 } // namespace quorle
